@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/TableDef.h"
+
+#include <string_view>
+#include <vector>
+
+namespace kovrida {
+
+// Every table the program keeps, in a fixed order (the file store/Dictionary.cpp describes them).
+const std::vector<const TableDef *> &allTables();
+
+// The table with this label ("Plat", "Clients2", letter case ignored), or nullptr.
+const TableDef *findTable(std::string_view label);
+
+// The table with this label; throws std::invalid_argument for a label the program does not know.
+const TableDef &tableDef(std::string_view label);
+
+} // namespace kovrida

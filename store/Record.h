@@ -1,0 +1,83 @@
+#pragma once
+
+#include "store/Decimal.h"
+#include "store/TableDef.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kovrida {
+
+// The record buffer of one table: a value for every field of its definition, attachments (memos and
+// blobs) included. Integers, dates and times are integers; decimals are exact (Decimal); text has its
+// trailing blanks clipped. Fields are reached by index (fast) or by name ("PLA:DATEX" or "DATEX");
+// asking for a field of the wrong kind or a name the table does not have is a programming error and
+// throws std::logic_error.
+class Record {
+public:
+    explicit Record(const TableDef &def);
+
+    const TableDef &def() const { return *mDef; }
+    int fieldCount() const { return static_cast<int>(mValues.size()); }
+    int field(std::string_view name) const; // index, throws for an unknown name
+
+    // Every field zero or blank, every attachment empty.
+    void clear();
+
+    std::int64_t integer(int field) const;
+    void setInteger(int field, std::int64_t value);
+    double real(int field) const;
+    void setReal(int field, double value);
+    Decimal decimal(int field) const;
+    void setDecimal(int field, Decimal value);
+    QString text(int field) const;          // text fields and text memos
+    void setText(int field, const QString &value);
+    QByteArray bytes(int field) const;      // blobs and binary memos
+    void setBytes(int field, const QByteArray &value);
+
+    std::int64_t integer(std::string_view name) const { return integer(field(name)); }
+    void setInteger(std::string_view name, std::int64_t value) { setInteger(field(name), value); }
+    Decimal decimal(std::string_view name) const { return decimal(field(name)); }
+    void setDecimal(std::string_view name, Decimal value) { setDecimal(field(name), value); }
+    QString text(std::string_view name) const { return text(field(name)); }
+    void setText(std::string_view name, const QString &value) { setText(field(name), value); }
+
+    // The value as the command line shows it: numbers as digits ("1234.56" for decimals), text as it
+    // is, blobs as hex. Sets a field from that form; returns an explanation when the text is not a
+    // value of the field's type.
+    QString valueText(int field) const;
+    std::optional<QString> setValueText(int field, const QString &text);
+
+    // The first value the field cannot hold (out of range, too wide, a character Windows-1251 cannot
+    // write), explained in Russian with the field's label; nullopt when every value fits.
+    std::optional<QString> validate() const;
+
+    // True when every component of the key is zero or blank (such a record is left out of opt keys).
+    bool keyIsEmpty(const KeyDef &key) const;
+
+    bool operator==(const Record &other) const { return mDef == other.mDef && mValues == other.mValues; }
+
+    using Value = std::variant<std::monostate, std::int64_t, double, QString, QByteArray>;
+    const Value &value(int field) const { return mValues.at(static_cast<std::size_t>(field)); }
+
+private:
+    template <typename T>
+    T &slot(int field);
+    template <typename T>
+    const T &slot(int field) const;
+
+    const TableDef *mDef;
+    std::vector<Value> mValues;
+};
+
+// How a field of this type is held in a Record.
+enum class ValueKind { None, Integer, Real, Text, Bytes };
+ValueKind valueKind(const FieldDef &field);
+
+} // namespace kovrida

@@ -1,0 +1,284 @@
+#include "store/Session.h"
+
+#include "framework/RecordMessages.h"
+#include "store/KeyRepair.h"
+#include "store/RussianCollation.h"
+#include "store/TableSql.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kovrida {
+
+namespace {
+
+// Record-handling messages the store shows while opening.
+constexpr std::uint16_t kMessageReadOnly = 2;
+constexpr std::uint16_t kMessageCannotCreate = 12;
+constexpr std::uint16_t kMessageCannotOpen = 29;
+constexpr std::uint16_t kMessageKeysRebuildFailed = 32;
+constexpr std::uint16_t kMessageKeysDamaged = 33;
+
+// The first attempt to open waits briefly; the second gives a workstation that is writing, or whose
+// interrupted write must be rolled back from its journal, 10 seconds.
+constexpr int kFirstOpenWaitMs = 1000;
+constexpr int kSecondOpenWaitMs = 10000;
+
+StoreError driverError(ErrorCode code, const SQLite::Exception &e)
+{
+    return {code, e.getExtendedErrorCode(), QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") + QString::fromUtf8(e.what()), {}};
+}
+
+ErrorCode codeForOpenFailure(int primaryCode, bool existed)
+{
+    switch (primaryCode) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorCode::FileLocked;
+    case SQLITE_CANTOPEN: return existed ? ErrorCode::AccessDenied : ErrorCode::PathNotFound;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY: return ErrorCode::AccessDenied;
+    default: return ErrorCode::DriverError;
+    }
+}
+
+} // namespace
+
+Session::Session(StorePaths paths, RecordMessages &messages)
+    : mPaths(std::move(paths)), mMessages(messages)
+{
+}
+
+Session::~Session() = default;
+
+void Session::report(std::uint16_t messageId, const TableDef &def, const StoreError &error)
+{
+    MessageContext context;
+    context.file = QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()));
+    context.error = {static_cast<int>(error.code), error.text(), error.driverCode, error.driverText};
+    mMessages.Throw(messageId, context);
+}
+
+std::string Session::schemaFor(const TableDef &def, const QString &path)
+{
+    switch (def.file) {
+    case DataFile::Plat: return "main";
+    case DataFile::CdKbk: return "kbk";
+    case DataFile::GrKbk: return "grk";
+    case DataFile::RArchive: return "rar";
+    case DataFile::ListFormat: return "brw";
+    case DataFile::Memory: return "temp";
+    case DataFile::Chosen: break;
+    }
+    Q_UNUSED(path);
+    return "chosen" + std::to_string(++mChosenFiles);
+}
+
+const Session::OpenFile *Session::openTable(const TableDef &def, const QString &chosenPath, StoreError &error)
+{
+    const QString path = def.file == DataFile::Chosen ? chosenPath : mPaths.filePath(def.file);
+    if (def.file == DataFile::Chosen && path.isEmpty()) {
+        error = {ErrorCode::FileNotFound, 0, QStringLiteral("Не задано имя файла таблицы %1").arg(QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()))), {}};
+        return nullptr;
+    }
+    const OpenFile *file = openFile(def, path, error);
+    if (!file)
+        return nullptr;
+    if (!ensureTable(def, *file, error)) {
+        report(kMessageCannotOpen, def, error);
+        return nullptr;
+    }
+    return file;
+}
+
+const Session::OpenFile *Session::openFile(const TableDef &def, const QString &path, StoreError &error)
+{
+    if (!mDb) {
+        // The connection lives on plat.dat, so a transaction over several files commits them together.
+        const QString mainPath = mPaths.filePath(DataFile::Plat);
+        if (!connect(def, mainPath, "main", error) || !checkKeys(def, mainPath, "main", error))
+            return nullptr;
+        mFiles[mainPath] = {"main", sqlite3_db_readonly(mDb->getHandle(), "main") == 1};
+        if (mFiles[mainPath].readOnly)
+            report(kMessageReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+    }
+    if (def.file == DataFile::Memory)
+        return &mFiles.try_emplace(QString(), OpenFile{"temp", false}).first->second;
+    if (auto it = mFiles.find(path); it != mFiles.end())
+        return &it->second;
+    if (def.file == DataFile::RArchive)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    const std::string schema = schemaFor(def, path);
+    if (!connect(def, path, schema, error) || !checkKeys(def, path, schema, error))
+        return nullptr;
+    OpenFile file{schema, sqlite3_db_readonly(mDb->getHandle(), schema.c_str()) == 1};
+    if (file.readOnly)
+        report(kMessageReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+    return &mFiles.emplace(path, file).first->second;
+}
+
+bool Session::connect(const TableDef &def, const QString &path, const std::string &schema, StoreError &error)
+{
+    if (attempt(path, schema, kFirstOpenWaitMs, error))
+        return true;
+    // A file that was never there and cannot be made is one message; one that is there but cannot be
+    // read (locked too long, not ours, not a data file) is another.
+    report(error.code == ErrorCode::PathNotFound ? kMessageCannotCreate : kMessageCannotOpen, def, error);
+    return false;
+}
+
+bool Session::attempt(const QString &path, const std::string &schema, int busyTimeoutMs, StoreError &error)
+{
+    const bool existed = QFileInfo::exists(path);
+    try {
+        if (schema == "main") {
+            mDb = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+            registerRussianCollations(mDb->getHandle());
+        } else {
+            SQLite::Statement attach(*mDb, "ATTACH DATABASE ? AS " + schema);
+            attach.bind(1, path.toStdString());
+            attach.exec();
+        }
+        mDb->setBusyTimeout(busyTimeoutMs);
+        // Reading the schema is the first real access: it meets locks and damaged headers.
+        mDb->execAndGet("SELECT count(*) FROM " + schema + ".sqlite_master");
+        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        return true;
+    } catch (const SQLite::Exception &e) {
+        const int code = e.getErrorCode();
+        if (schema == "main")
+            mDb.reset();
+        else if (mDb)
+            mDb->tryExec("DETACH DATABASE " + schema);
+        if ((code == SQLITE_BUSY || code == SQLITE_LOCKED) && busyTimeoutMs < kSecondOpenWaitMs)
+            return attempt(path, schema, kSecondOpenWaitMs, error);
+        error = driverError(codeForOpenFailure(code, existed), e);
+        if (mDb)
+            mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        return false;
+    }
+}
+
+bool Session::checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error)
+{
+    if (!firstOpenInProcess(QFileInfo(path).absoluteFilePath()))
+        return true;
+    const auto damage = findDamage(mDb->getHandle(), schema);
+    if (!damage)
+        return true;
+    report(kMessageKeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
+    if (const auto failure = rebuildFileKeys(path)) {
+        error = {ErrorCode::KeysDamaged, 0, *failure, {}};
+        report(kMessageKeysRebuildFailed, def, error);
+        return false;
+    }
+    return true;
+}
+
+bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError &error)
+{
+    const TableSql sql(def, file.schema);
+    const std::string name = file.schema + "." + std::string(def.innerName);
+    if (mTablesReady.count(name))
+        return true;
+    try {
+        const bool exists = mDb->execAndGet(sql.tableExists() + " UNION ALL SELECT 0 LIMIT 1").getInt() == 1;
+        if (file.readOnly) {
+            if (!exists) {
+                error = {ErrorCode::AccessDenied, 0, QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения"), {}};
+                return false;
+            }
+        } else {
+            // Inside a transaction the schema change becomes part of it.
+            std::optional<SQLite::Transaction> transaction;
+            if (!inTransaction())
+                transaction.emplace(*mDb, SQLite::TransactionBehavior::IMMEDIATE);
+            mDb->exec(sql.createTable());
+            for (std::size_t k = 0; k < def.keys.size(); ++k)
+                mDb->exec(sql.key(static_cast<int>(k)).createIndex());
+            if (transaction)
+                transaction->commit();
+        }
+    } catch (const SQLite::Exception &e) {
+        error = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+        return false;
+    }
+    mTablesReady[name] = true;
+    return true;
+}
+
+SQLite::Statement &Session::statement(const std::string &sql)
+{
+    auto &cached = mStatements[sql];
+    if (!cached)
+        cached = std::make_unique<SQLite::Statement>(*mDb, sql);
+    cached->tryReset();
+    cached->clearBindings();
+    return *cached;
+}
+
+bool Session::inTransaction() const
+{
+    return mDb && sqlite3_get_autocommit(mDb->getHandle()) == 0;
+}
+
+bool Session::transaction(const std::function<bool()> &work, std::chrono::milliseconds wait)
+{
+    mError = {};
+    if (!mDb) {
+        mError = {ErrorCode::FileNotOpen, 0, QStringLiteral("Ни одна таблица не открыта"), {}};
+        return false;
+    }
+    const bool nested = inTransaction();
+    const std::string savepoint = "part" + std::to_string(mSavepoints + 1);
+    const bool failedBefore = mWriteFailed;
+    try {
+        if (nested) {
+            mDb->exec("SAVEPOINT " + savepoint);
+            ++mSavepoints;
+        } else {
+            mDb->setBusyTimeout(static_cast<int>(wait.count()));
+            mDb->exec("BEGIN IMMEDIATE");
+        }
+    } catch (const SQLite::Exception &e) {
+        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        mError = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+        return false;
+    }
+    mWriteFailed = false;
+    bool committed = false;
+    try {
+        committed = work() && !mWriteFailed;
+        if (committed)
+            mDb->exec(nested ? "RELEASE " + savepoint : std::string("COMMIT"));
+    } catch (const SQLite::Exception &e) {
+        mError = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+        committed = false;
+    } catch (...) {
+        mDb->tryExec(nested ? "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint : std::string("ROLLBACK"));
+        if (nested)
+            --mSavepoints;
+        mWriteFailed = failedBefore;
+        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        throw;
+    }
+    if (!committed) {
+        mDb->tryExec(nested ? "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint : std::string("ROLLBACK"));
+        if (!mError)
+            mError = {ErrorCode::DriverError, 0, QStringLiteral("Транзакция отменена: одна из записей не удалась"), {}};
+    }
+    if (nested)
+        --mSavepoints;
+    else
+        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+    mWriteFailed = failedBefore;
+    return committed;
+}
+
+} // namespace kovrida

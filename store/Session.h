@@ -1,0 +1,91 @@
+#pragma once
+
+#include "store/StoreError.h"
+#include "store/StorePaths.h"
+#include "store/TableDef.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace kovrida {
+
+class RecordMessages;
+class Table;
+
+// The store as one thread sees it: one connection to the data files with the tables this thread has
+// open, its own record buffers (in its Table objects) and its own in-memory tables. A Session belongs
+// to the thread that made it; every thread (and every program on the same data folder) has its own.
+// Files are opened on demand by the first table that needs them. Opening problems are reported through
+// the record-handling messages (a file that cannot be written is opened for reading; damaged keys are
+// rebuilt; a file that cannot be created or opened at all is fatal).
+//
+// The files use SQLite's rollback journal (journal_mode DELETE), which relies only on ordinary file
+// locks and so works on a shared network folder; the write-ahead log needs shared memory and does not.
+class Session {
+public:
+    Session(StorePaths paths, RecordMessages &messages);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    const StorePaths &paths() const { return mPaths; }
+    RecordMessages &messages() { return mMessages; }
+
+    static constexpr std::chrono::milliseconds kTransactionWait{5000};
+    static constexpr std::chrono::milliseconds kArchiveTransactionWait{10000};
+
+    // Runs `work` as one transaction over the files open in this session: waits at most `wait` for
+    // other workstations, commits when `work` returns true and none of the writes inside failed,
+    // otherwise rolls every write back. Inside another transaction it becomes a part of it that is
+    // undone alone. Returns whether the work was committed; error() says why not.
+    bool transaction(const std::function<bool()> &work, std::chrono::milliseconds wait = kTransactionWait);
+    bool inTransaction() const;
+    const StoreError &error() const { return mError; }
+
+private:
+    friend class Table;
+
+    struct OpenFile {
+        std::string schema;
+        bool readOnly = false;
+    };
+
+    // Opens (or creates) the file a table lives in and makes sure the table and its keys exist there.
+    // Reports problems through the messages; nullptr when the table cannot be used.
+    const OpenFile *openTable(const TableDef &def, const QString &chosenPath, StoreError &error);
+    SQLite::Statement &statement(const std::string &sql);
+    SQLite::Database &database() { return *mDb; }
+    void noteWriteFailed() { mWriteFailed = true; }
+
+    const OpenFile *openFile(const TableDef &def, const QString &path, StoreError &error);
+    bool connect(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
+    bool attempt(const QString &path, const std::string &schema, int busyTimeoutMs, StoreError &error);
+    bool checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
+    bool ensureTable(const TableDef &def, const OpenFile &file, StoreError &error);
+    void report(std::uint16_t messageId, const TableDef &def, const StoreError &error);
+    std::string schemaFor(const TableDef &def, const QString &path);
+
+    StorePaths mPaths;
+    RecordMessages &mMessages;
+    std::unique_ptr<SQLite::Database> mDb;
+    std::map<QString, OpenFile> mFiles;                 // by file name ("" for the memory tables)
+    std::map<std::string, bool> mTablesReady;           // "schema.inner name" whose table and keys exist
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> mStatements;
+    int mChosenFiles = 0;
+    int mSavepoints = 0;
+    bool mWriteFailed = false;
+    StoreError mError;
+};
+
+} // namespace kovrida

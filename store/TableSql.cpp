@@ -1,0 +1,226 @@
+#include "store/TableSql.h"
+
+#include "store/Record.h"
+#include "store/RussianCollation.h"
+
+#include <array>
+
+namespace kovrida {
+
+namespace {
+
+constexpr int kSeekCount = 6;
+
+std::string join(const std::vector<std::string> &parts, std::string_view separator)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i)
+            out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+std::string placeholders(std::size_t n)
+{
+    return join(std::vector<std::string>(n, "?"), ", ");
+}
+
+bool isText(const FieldDef &field)
+{
+    return valueKind(field) == ValueKind::Text && field.type != FieldType::Memo;
+}
+
+// A text column compares without regard to letter case when it is part of a case-insensitive key;
+// the collation is the column's own, so indexes and comparisons agree without naming it again.
+const char *columnCollation(const TableDef &table, const FieldDef &field)
+{
+    for (const KeyDef &key : table.keys)
+        for (const KeyComponent &component : key.components)
+            if (component.field == field.name && key.has(NoCase))
+                return kRussianNoCaseCollation;
+    return kRussianCollation;
+}
+
+std::string columnDeclaration(const TableDef &table, const FieldDef &field)
+{
+    const std::string name = quoteIdentifier(field.name);
+    switch (valueKind(field)) {
+    case ValueKind::Integer: return name + " INTEGER NOT NULL DEFAULT 0";
+    case ValueKind::Real: return name + " REAL NOT NULL DEFAULT 0";
+    case ValueKind::Text:
+        if (field.type == FieldType::Memo)
+            return name + " TEXT NOT NULL DEFAULT ''";
+        return name + " TEXT NOT NULL DEFAULT '' COLLATE " + columnCollation(table, field);
+    case ValueKind::Bytes: return name + " BLOB NOT NULL DEFAULT x''";
+    case ValueKind::None: break;
+    }
+    return {};
+}
+
+std::string blankTest(const FieldDef &field)
+{
+    return quoteIdentifier(field.name) + (isText(field) ? " <> ''" : " <> 0");
+}
+
+struct Component {
+    std::string column;
+    bool descending;
+};
+
+// Records ordered by key: components in their directions, then records of equal key values in the
+// order they were added (the record id ascending, as every index holds them).
+std::vector<Component> orderedColumns(const TableDef &table, const KeyDef &key)
+{
+    std::vector<Component> columns;
+    for (const KeyComponent &c : key.components)
+        columns.push_back({quoteIdentifier(table.fields[static_cast<std::size_t>(table.fieldIndex(c.field))].name), c.descending});
+    columns.push_back({"rowid", false});
+    return columns;
+}
+
+std::string orderBy(const std::vector<Component> &columns, bool backward)
+{
+    std::vector<std::string> parts;
+    for (const Component &c : columns)
+        parts.push_back(c.column + ((c.descending != backward) ? " DESC" : ""));
+    return " ORDER BY " + join(parts, ", ");
+}
+
+// "the columns come after (or before) the parameters in walking order", as one row value when every
+// column runs the same way, otherwise spelled out column by column.
+std::string compareInOrder(const std::vector<Component> &columns, bool backward, bool inclusive)
+{
+    bool uniform = true;
+    for (const Component &c : columns)
+        uniform = uniform && c.descending == columns.front().descending;
+    if (uniform) {
+        std::vector<std::string> names;
+        for (const Component &c : columns)
+            names.push_back(c.column);
+        const bool greater = columns.front().descending == backward;
+        const std::string op = std::string(greater ? ">" : "<") + (inclusive ? "=" : "");
+        return "(" + join(names, ", ") + ") " + op + " (" + placeholders(columns.size()) + ")";
+    }
+    // a > b lexicographically: c1 > p1 OR (c1 = p1 AND (c2 > p2 OR (...))); parameters are numbered
+    // so each is bound once.
+    std::string expression = inclusive ? "1" : "0";
+    for (std::size_t i = columns.size(); i-- > 0;) {
+        const bool greater = columns[i].descending == backward;
+        const std::string p = "?" + std::to_string(i + 1);
+        expression = "(" + columns[i].column + (greater ? " > " : " < ") + p + " OR (" + columns[i].column + " = " + p + " AND " + expression + "))";
+    }
+    return expression;
+}
+
+} // namespace
+
+std::string quoteIdentifier(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + '"';
+}
+
+KeySql::KeySql(const TableDef &table, const KeyDef &key, const std::string &qualifiedTable, const std::string &columns)
+{
+    std::vector<std::string> blanks;
+    std::vector<std::string> indexColumns;
+    std::vector<std::string> equal;
+    for (const KeyComponent &c : key.components) {
+        const int index = table.fieldIndex(c.field);
+        const FieldDef &field = table.fields[static_cast<std::size_t>(index)];
+        mComponentFields.push_back(index);
+        blanks.push_back(blankTest(field));
+        indexColumns.push_back(quoteIdentifier(field.name) + (c.descending ? " DESC" : ""));
+        equal.push_back(quoteIdentifier(field.name) + " = ?");
+    }
+    // An opt key leaves out records whose components are all blank: the index is partial, and every
+    // walk repeats its condition word for word so the index serves it.
+    const std::string optCondition = key.has(Opt) ? "(" + join(blanks, " OR ") + ")" : std::string();
+    const auto ordered = orderedColumns(table, key);
+    const std::string head = "SELECT " + columns + " FROM " + qualifiedTable;
+    const auto where = [&](const std::string &condition) {
+        std::vector<std::string> terms;
+        if (!optCondition.empty())
+            terms.push_back(optCondition);
+        if (!condition.empty())
+            terms.push_back(condition);
+        return terms.empty() ? std::string() : " WHERE " + join(terms, " AND ");
+    };
+    auto keyOnly = ordered;
+    keyOnly.pop_back();
+    mSelect.resize(kSeekCount);
+    for (Seek seek : {Seek::First, Seek::Last, Seek::AtOrAfter, Seek::AtOrBefore, Seek::After, Seek::Before}) {
+        const bool backward = isBackward(seek);
+        std::string condition;
+        if ((seek == Seek::AtOrAfter || seek == Seek::AtOrBefore) && !keyOnly.empty())
+            condition = compareInOrder(keyOnly, backward, true);
+        else if (seek == Seek::After || seek == Seek::Before)
+            condition = compareInOrder(ordered, backward, false);
+        const std::string limit = " LIMIT ?" + std::to_string(seek == Seek::After || seek == Seek::Before ? ordered.size() + 1
+                                                                : seek == Seek::First || seek == Seek::Last || keyOnly.empty() ? 1 : keyOnly.size() + 1);
+        mSelect[static_cast<int>(seek)] = head + where(condition) + orderBy(ordered, backward) + limit;
+    }
+    if (!equal.empty())
+        mSelectEqual = head + where(join(equal, " AND ") + " AND rowid <> ?") + " LIMIT 1";
+
+    if (key.autoNumber >= 0) {
+        const std::vector<std::string> group(equal.begin(), equal.begin() + key.autoNumber);
+        const std::string numbered = quoteIdentifier(table.fields[static_cast<std::size_t>(mComponentFields[static_cast<std::size_t>(key.autoNumber)])].name);
+        mMaxInGroup = "SELECT max(" + numbered + ") FROM " + qualifiedTable + where(join(group, " AND "));
+    }
+
+    if (key.components.empty())
+        return; // the order records were written in needs no index
+    const std::string indexName = quoteIdentifier(std::string(table.innerName) + "_" + std::string(key.name));
+    const std::string schema = qualifiedTable.substr(0, qualifiedTable.find('.'));
+    mCreateIndex = std::string("CREATE ") + (key.has(Unique) ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " + schema + "." + indexName +
+                   " ON " + quoteIdentifier(table.innerName) + " (" + join(indexColumns, ", ") + ")" +
+                   (optCondition.empty() ? "" : " WHERE " + optCondition);
+}
+
+TableSql::TableSql(const TableDef &table, std::string schema)
+    : mDef(&table), mSchema(std::move(schema)), mQualified(mSchema + "." + quoteIdentifier(table.innerName)),
+      mStorageOrderKey{"", "", {}, 0, -1}
+{
+    std::vector<std::string> names;
+    std::vector<std::string> assignments;
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        if (valueKind(table.fields[i]) == ValueKind::None)
+            continue;
+        mColumnFields.push_back(static_cast<int>(i));
+        names.push_back(quoteIdentifier(table.fields[i].name));
+        assignments.push_back(names.back() + " = ?");
+    }
+    const std::string columns = "rowid, " + join(names, ", ");
+    for (const KeyDef &key : table.keys)
+        mKeys.emplace_back(table, key, mQualified, columns);
+    mStorageOrder = std::make_unique<KeySql>(table, mStorageOrderKey, mQualified, columns);
+    mInsert = "INSERT INTO " + mQualified + " (" + join(names, ", ") + ") VALUES (" + placeholders(names.size()) + ")";
+    mUpdate = "UPDATE " + mQualified + " SET " + join(assignments, ", ") + " WHERE rowid = ?";
+    mRemove = "DELETE FROM " + mQualified + " WHERE rowid = ?";
+    mSelectById = "SELECT " + columns + " FROM " + mQualified + " WHERE rowid = ?";
+    mCount = "SELECT count(*) FROM " + mQualified;
+    mSelectAll = "SELECT " + columns + " FROM " + mQualified + " ORDER BY rowid";
+}
+
+std::string TableSql::createTable() const
+{
+    std::vector<std::string> columns;
+    for (int index : mColumnFields)
+        columns.push_back(columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(index)]));
+    return "CREATE TABLE IF NOT EXISTS " + mQualified + " (" + join(columns, ", ") + ")";
+}
+
+std::string TableSql::tableExists() const
+{
+    return "SELECT 1 FROM " + mSchema + ".sqlite_master WHERE type = 'table' AND name = '" + std::string(mDef->innerName) + "'";
+}
+
+} // namespace kovrida

@@ -1,0 +1,248 @@
+// Records in key order: positioning and stepping both ways, opt and descending keys, the Russian
+// order of names, values the fields cannot hold, memos and blobs, updates and deletes.
+#include "framework/Dates.h"
+#include "store/Table.h"
+#include "tests/support/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+namespace kovrida {
+namespace {
+
+using test::addOrder;
+using test::openTable;
+
+class TableTest : public ::testing::Test {
+protected:
+    test::StoreFixture store;
+};
+
+std::vector<std::int64_t> walk(Table &table, int key, bool backward = false)
+{
+    std::vector<std::int64_t> numbers;
+    table.set(key);
+    while (backward ? table.previous() : table.next())
+        numbers.push_back(table.record().integer("NOMER"));
+    EXPECT_EQ(table.error().code, ErrorCode::RecordNotFound);
+    return numbers;
+}
+
+TEST_F(TableTest, WalksByDateBothWaysAcrossPages)
+{
+    auto plat = openTable(*store.session, "Plat");
+    const std::int64_t firstDay = dayNumberFromDate(QDate(2026, 1, 1));
+    // Dates run backwards against numbers, so date order is the reverse of adding order.
+    const int count = 150;
+    for (int i = 0; i < count; ++i)
+        addOrder(*plat, firstDay + count - i, 100 * i);
+    const int byDate = plat->key("BY_DATE");
+    const auto forward = walk(*plat, byDate);
+    ASSERT_EQ(forward.size(), std::size_t(count));
+    EXPECT_EQ(forward.front(), count);
+    EXPECT_EQ(forward.back(), 1);
+    auto backward = walk(*plat, byDate, true);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
+}
+
+TEST_F(TableTest, PositionsAtKeyValuesAndTurnsBack)
+{
+    auto plat = openTable(*store.session, "Plat");
+    const std::int64_t day = dayNumberFromDate(QDate(2026, 3, 1));
+    for (int i = 0; i < 10; ++i)
+        addOrder(*plat, day + i / 2, 100); // two orders a day, numbers 1..10
+    const int byDate = plat->key("BY_DATE");
+
+    plat->clear();
+    plat->record().setInteger("DATEX", day + 2);
+    plat->setAt(byDate);
+    ASSERT_TRUE(plat->next());
+    EXPECT_EQ(plat->record().integer("NOMER"), 5);  // first of the day
+    ASSERT_TRUE(plat->next());
+    EXPECT_EQ(plat->record().integer("NOMER"), 6);
+    ASSERT_TRUE(plat->previous());                  // turning back reads the one before
+    EXPECT_EQ(plat->record().integer("NOMER"), 5);
+
+    plat->clear();
+    plat->record().setInteger("DATEX", day + 2);
+    plat->record().setInteger("NOMER", 99);
+    plat->setAt(byDate);
+    ASSERT_TRUE(plat->previous());                  // last at or before (day + 2, 99)
+    EXPECT_EQ(plat->record().integer("NOMER"), 6);
+
+    plat->clear();
+    plat->record().setInteger("DATEX", day + 100);
+    plat->setAt(byDate);
+    EXPECT_FALSE(plat->next());
+    EXPECT_EQ(plat->error().code, ErrorCode::RecordNotFound);
+}
+
+TEST_F(TableTest, OptKeysLeaveOutBlankRecordsOthersKeepThem)
+{
+    auto plat = openTable(*store.session, "Plat");
+    addOrder(*plat, 100, 1);
+    plat->clear(); // all of DATEX and NOMER zero: not in BY_DATE, but counted
+    ASSERT_TRUE(plat->add());
+    EXPECT_EQ(walk(*plat, plat->key("BY_DATE")).size(), 1u);
+    EXPECT_EQ(plat->records(), 2);
+    EXPECT_EQ(walk(*plat, plat->key("BY_SUMMA")).size(), 2u); // not opt
+
+    auto kbk = openTable(*store.session, "CodKBK");
+    kbk->clear();
+    ASSERT_TRUE(kbk->add()); // a blank code is still listed by the code
+    kbk->set(kbk->key("BYNUMBER"));
+    EXPECT_TRUE(kbk->next());
+
+    auto rows = openTable(*store.session, "DRequest");
+    rows->clear();
+    ASSERT_TRUE(rows->add());
+    rows->set(rows->key("BY_DATE"));
+    EXPECT_FALSE(rows->next());
+}
+
+TEST_F(TableTest, DescendingKeyPutsTheCurrentVariantFirst)
+{
+    auto setup = openTable(*store.session, "SetUp");
+    for (int current : {0, 0, 1, 0}) {
+        setup->prime();
+        setup->record().setInteger("CURRENTX", current);
+        setup->record().setText("NAME", QStringLiteral("Вариант %1").arg(setup->records().value_or(0) + 1));
+        ASSERT_TRUE(setup->addNumbered());
+    }
+    const int byCurrent = setup->key("BY_CURRENT");
+    setup->set(byCurrent);
+    ASSERT_TRUE(setup->next());
+    EXPECT_EQ(setup->record().integer("AUTOX"), 3);
+    ASSERT_TRUE(setup->next()); // then the others in the order they were added
+    EXPECT_EQ(setup->record().integer("AUTOX"), 1);
+    setup->set(byCurrent);
+    ASSERT_TRUE(setup->previous());
+    EXPECT_EQ(setup->record().integer("AUTOX"), 4);
+
+    setup->clear();
+    setup->record().setInteger("CURRENTX", 1);
+    ASSERT_TRUE(setup->get(byCurrent));
+    EXPECT_EQ(setup->record().text("NAME"), QStringLiteral("Вариант 3"));
+}
+
+TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
+{
+    auto clients = openTable(*store.session, "Clients");
+    for (const char *name : {"ООО Ясень", "ао Берёза", "АО Берег", "Zeta LLC", "alpha", "ёлка", "Елена"}) {
+        clients->prime();
+        clients->record().setText("PAY_1", QString::fromUtf8(name));
+        ASSERT_TRUE(clients->addNumbered());
+    }
+    QStringList names;
+    clients->set(clients->key("BY_NAME"));
+    while (clients->next())
+        names << clients->record().text("PAY_1");
+    EXPECT_EQ(names, (QStringList{QStringLiteral("alpha"), QStringLiteral("Zeta LLC"), QStringLiteral("АО Берег"),
+                                  QStringLiteral("ао Берёза"), QStringLiteral("Елена"), QStringLiteral("ёлка"),
+                                  QStringLiteral("ООО Ясень")}));
+
+    clients->clear(); // the locator: the first name at or after what was typed, in any case
+    clients->record().setText("PAY_1", QStringLiteral("ао бере"));
+    clients->setAt(clients->key("BY_NAME"));
+    ASSERT_TRUE(clients->next());
+    EXPECT_EQ(clients->record().text("PAY_1"), QStringLiteral("АО Берег"));
+}
+
+TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
+{
+    auto clients = openTable(*store.session, "Clients");
+    struct Case { const char *field; QString text; const char *explanation; };
+    const Case cases[] = {
+        {"PAY_1", QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
+        {"INN", QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
+        {"HOME", QStringLiteral("256"), "вне допустимых пределов 0..255"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        clients->clear();
+        ASSERT_FALSE(clients->record().setValueText(clients->record().field(c.field), c.text));
+        EXPECT_FALSE(clients->add());
+        EXPECT_EQ(clients->error().code, ErrorCode::BadValue);
+        EXPECT_TRUE(clients->error().driverText.contains(QString::fromUtf8(c.explanation))) << clients->error().driverText.toStdString();
+    }
+    clients->reportError();
+    EXPECT_TRUE(store.wasShown(QStringLiteral("Ошибка добавления записи: Возникла ошибка при создании записи. Ошибка: Недопустимое значение поля (Значение поля CLI:HOME"))) << store.shownMessages().join(u'\n').toStdString();
+
+    EXPECT_EQ(clients->records(), 0);
+
+    auto plat = openTable(*store.session, "Plat"); // a payer number beyond what an order can hold
+    plat->clear();
+    plat->record().setInteger("PAY", 70000);
+    EXPECT_FALSE(plat->add());
+    EXPECT_TRUE(plat->error().driverText.contains(QStringLiteral("PLA:PAY (70000)")));
+    // Trailing blanks carry no meaning: a value wider only by blanks fits.
+    clients->clear();
+    clients->record().setText("INN", QStringLiteral("7707083893") + QString(40, u' '));
+    EXPECT_TRUE(clients->add());
+}
+
+TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
+{
+    auto plat = openTable(*store.session, "Plat");
+    const QString note = QStringLiteral("Оплата по счёту № 15\r\nот 01.02.2026 — «срочно»");
+    addOrder(*plat, 10, 100);
+    plat->record().setText("DOC_REM", note);
+    ASSERT_TRUE(plat->put());
+    plat->clear();
+    plat->record().setInteger("NUMBER", 1);
+    ASSERT_TRUE(plat->get(plat->key("KEY_1")));
+    EXPECT_EQ(plat->record().text("DOC_REM"), note);
+
+    plat->record().setText("DOC_REM", QString(1001, u'я'));
+    EXPECT_FALSE(plat->put());
+    EXPECT_EQ(plat->error().code, ErrorCode::BadValue);
+
+    const QString packagePath = store.folder.file(QStringLiteral("package.sav"));
+    Table save(*store.session, tableDef("Save"), packagePath);
+    ASSERT_TRUE(save.open());
+    QByteArray picture(100000, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>(i * 7);
+    save.clear();
+    save.record().setBytes(save.record().field("BLOB_06"), picture);
+    save.record().setBytes(save.record().field("MEMO_05"), QByteArray("\x00\x01\xff", 3));
+    ASSERT_TRUE(save.add());
+
+    auto reader = store.newSession();
+    Table again(*reader, tableDef("Save"), packagePath);
+    ASSERT_TRUE(again.open());
+    again.set(); // no keys: the order the records were written in
+    ASSERT_TRUE(again.next());
+    EXPECT_EQ(again.record().bytes(again.record().field("BLOB_06")), picture);
+    EXPECT_EQ(again.record().bytes(again.record().field("MEMO_05")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_FALSE(again.next());
+}
+
+TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
+{
+    auto cvid = openTable(*store.session, "CVid");
+    for (const char *name : {"Поставщики", "Покупатели"}) {
+        cvid->prime();
+        cvid->record().setText("NAME", QString::fromUtf8(name));
+        ASSERT_TRUE(cvid->addNumbered());
+    }
+    cvid->clear();
+    cvid->record().setInteger("NUMBER", 1);
+    ASSERT_TRUE(cvid->get(cvid->key("BY_NUMBER")));
+    cvid->record().setText("NAME", QStringLiteral("Банки"));
+    ASSERT_TRUE(cvid->put());
+    cvid->record().setInteger("NUMBER", 2);
+    ASSERT_TRUE(cvid->get(cvid->key("BY_NUMBER")));
+    ASSERT_TRUE(cvid->erase());
+    EXPECT_FALSE(cvid->erase());
+    EXPECT_EQ(cvid->error().code, ErrorCode::RecordNotFound);
+    EXPECT_EQ(cvid->records(), 1);
+    cvid->set(cvid->key("BY_NAME"));
+    ASSERT_TRUE(cvid->next());
+    EXPECT_EQ(cvid->record().text("NAME"), QStringLiteral("Банки"));
+}
+
+} // namespace
+} // namespace kovrida
