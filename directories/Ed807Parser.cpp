@@ -16,6 +16,7 @@ constexpr qsizetype kBikLength = 9;
 constexpr qsizetype kAccountLength = 20;
 constexpr auto kRoot = "ED807"_L1;
 constexpr auto kFullDirectory = "FIRR"_L1;
+constexpr auto kChanges = "SIRR"_L1;
 constexpr auto kExcludedParticipant = "PSDL"_L1;
 constexpr auto kDeletedEntry = "DLTD"_L1;
 constexpr auto kClosedAccount = "ACDL"_L1;
@@ -81,9 +82,14 @@ bool Ed807Parser::readRootStart()
 
 bool Ed807Parser::readHeader()
 {
-    if (mXml.attributes().value("InfoTypeCode"_L1) != kFullDirectory) {
+    const QString infoType = text("InfoTypeCode"_L1);
+    if (infoType == kChanges) {
         return fail(u"Файл %1 содержит не весь справочник БИК, а только изменения к нему. "
                     u"Загрузите полный справочник."_s.arg(mShownName));
+    }
+    if (infoType != kFullDirectory) {
+        return fail(u"Файл %1 не является полным справочником БИК (вид сведений «%2»)."_s
+                        .arg(mShownName, clipped(infoType)));
     }
     for (const auto &[attribute, date] : {std::pair{"EDDate"_L1, &mDirectory.created},
                                           std::pair{"BusinessDay"_L1, &mDirectory.businessDay}}) {

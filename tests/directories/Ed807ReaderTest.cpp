@@ -344,6 +344,8 @@ TEST_F(Ed807ReaderTest, RefusesWhatIsNotAWholeDirectory)
         {"changes only", u"sirr.xml"_s, bytes(ed807(oneEntry, u"SIRR"_s)),
          u"Файл «sirr.xml» содержит не весь справочник БИК, а только изменения к нему. "
          u"Загрузите полный справочник."_s},
+        {"no kind of content", u"bare.xml"_s, bytes("<ED807 xmlns=\"urn:cbr-ru:ed:v2.0\"/>"),
+         u"Файл «bare.xml» не является полным справочником БИК (вид сведений «»)."_s},
         {"one part of two", u"part.xml"_s,
          bytes(ed807(oneEntry, u"FIRR"_s, u"<PartInfo PartNo=\"1\" PartQuantity=\"2\" PartAggregateID=\"1\"/>"_s)),
          u"Файл «part.xml» содержит часть 1 из 2 справочника БИК. Загрузите полный справочник одним файлом."_s},
