@@ -1,0 +1,29 @@
+#include "shell/StartupOptions.h"
+
+namespace kovrida {
+
+namespace {
+
+const QString kListFormatParameter = QStringLiteral("FPATH");
+const QString kTemporaryParameter = QStringLiteral("RAM");
+
+// The value of "NAME=VALUE" or "/NAME=VALUE" in the arguments; the first one given and not empty.
+std::optional<QString> namedValue(const QStringList &arguments, const QString &name)
+{
+    const QString assignment = name + u'=';
+    for (const QString &argument : arguments) {
+        const QStringView withoutSlash = argument.startsWith(u'/') ? QStringView(argument).sliced(1) : argument;
+        if (withoutSlash.startsWith(assignment, Qt::CaseInsensitive) && withoutSlash.size() > assignment.size())
+            return withoutSlash.sliced(assignment.size()).toString();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+StartupOptions StartupOptions::parse(const QStringList &arguments)
+{
+    return {namedValue(arguments, kListFormatParameter), namedValue(arguments, kTemporaryParameter)};
+}
+
+} // namespace kovrida
