@@ -1,0 +1,135 @@
+#include "cli/PaymentsCommands.h"
+
+#include "payments/FormatSum.h"
+#include "payments/RequisiteChecks.h"
+#include "payments/SumInWords.h"
+#include "store/Decimal.h"
+
+#include <QTextStream>
+
+#include <optional>
+
+namespace kovrida {
+
+namespace {
+
+constexpr int kExitValid = 0;
+constexpr int kExitInvalid = 1;
+constexpr int kExitUsage = 2;
+
+// The words of a command line split into positional values and "--" options.
+struct CommandWords {
+    QStringList values;
+    QStringList options;
+};
+
+CommandWords splitWords(const QStringList &args)
+{
+    CommandWords words;
+    for (const QString &arg : args)
+        (arg.startsWith(QStringLiteral(u"--")) ? words.options : words.values).append(arg);
+    return words;
+}
+
+int usage(QTextStream &err)
+{
+    err << QStringLiteral(u"Использование:\n"
+                          u"  check inn ИНН [--person]\n"
+                          u"  check kpp КПП\n"
+                          u"  check account РАСЧЕТНЫЙ_СЧЕТ БИК\n"
+                          u"  check corr КОРР_СЧЕТ БИК\n"
+                          u"  words СУММА [--no-zero-kopecks] [--no-point]\n"
+                          u"  format СУММА КОД_ФОРМАТА\n");
+    return kExitUsage;
+}
+
+// True when the command has exactly `count` values and only options from `allowed`.
+bool fits(const CommandWords &words, qsizetype count, const QStringList &allowed = {})
+{
+    if (words.values.size() != count)
+        return false;
+    for (const QString &option : words.options) {
+        if (!allowed.contains(option))
+            return false;
+    }
+    return true;
+}
+
+int reportCheck(const CheckResult &result, QTextStream &out)
+{
+    if (!result)
+        return kExitValid;
+    out << *result << u'\n';
+    return kExitInvalid;
+}
+
+int runCheck(const CommandWords &words, QTextStream &out, QTextStream &err)
+{
+    const QString person = QStringLiteral(u"--person");
+    const QString what = words.values.value(1);
+    if (what == u"inn" && fits(words, 3, {person}))
+        return reportCheck(CheckINN(words.values[2], words.options.contains(person)), out);
+    if (what == u"kpp" && fits(words, 3))
+        return reportCheck(CheckKPP(words.values[2]), out);
+    if (what == u"account" && fits(words, 4))
+        return reportCheck(CheckAccount(words.values[2], words.values[3]), out);
+    if (what == u"corr" && fits(words, 4))
+        return reportCheck(CheckCorrAccount(words.values[2], words.values[3]), out);
+    return usage(err);
+}
+
+std::optional<Decimal> parseAmount(const QString &text, QTextStream &err)
+{
+    auto amount = Decimal::parse(text.toStdString(), kMoneyPlaces);
+    if (!amount)
+        err << QStringLiteral(u"Неверная сумма: ") << text << u'\n';
+    return amount;
+}
+
+int runWords(const CommandWords &words, QTextStream &out, QTextStream &err)
+{
+    const QString noZeroKopecks = QStringLiteral(u"--no-zero-kopecks");
+    const QString noPoint = QStringLiteral(u"--no-point");
+    if (!fits(words, 2, {noZeroKopecks, noPoint}))
+        return usage(err);
+    const auto amount = parseAmount(words.values[1], err);
+    if (!amount)
+        return kExitUsage;
+    const WordsOptions options {words.options.contains(noZeroKopecks), words.options.contains(noPoint)};
+    out << SumInWords(*amount, options) << u'\n';
+    return kExitValid;
+}
+
+int runFormat(const CommandWords &words, QTextStream &out, QTextStream &err)
+{
+    if (!fits(words, 3))
+        return usage(err);
+    const auto amount = parseAmount(words.values[1], err);
+    if (!amount)
+        return kExitUsage;
+    bool isNumber = false;
+    const int code = words.values[2].toInt(&isNumber);
+    if (!isNumber) {
+        err << QStringLiteral(u"Неверный код формата: ") << words.values[2] << u'\n';
+        return kExitUsage;
+    }
+    out << FormatSum(*amount, code) << u'\n';
+    return kExitValid;
+}
+
+} // namespace
+
+int runPaymentsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const CommandWords words = splitWords(args);
+    const QString command = words.values.value(0);
+    if (command == u"check")
+        return runCheck(words, out, err);
+    if (command == u"words")
+        return runWords(words, out, err);
+    if (command == u"format")
+        return runFormat(words, out, err);
+    return usage(err);
+}
+
+} // namespace kovrida

@@ -1,0 +1,83 @@
+#include "payments/PlatPrintCheck.h"
+
+#include "payments/CodeDirectory.h"
+
+namespace kovrida {
+
+namespace {
+
+// The name is quoted as the message box has room for it.
+constexpr qsizetype kPartyNameWidth = 60;
+constexpr qsizetype kBudgetCodeLength = 20;
+
+// The last paragraph of every question: whether to go on.
+QString closingQuestion(ReusedNumberContext context)
+{
+    const QString question = context == ReusedNumberContext::Printing
+        ? QStringLiteral(u" Продолжить подготовку документа к печати ?")
+        : QStringLiteral(u" Продолжить выполнение операции ?");
+    return QStringLiteral(u"||") + question;
+}
+
+std::optional<QString> partyQuestion(const std::optional<PrintCheckParty> &party, const QString &opening,
+                                     const CodeDirectory &banks)
+{
+    if (!party)
+        return std::nullopt;
+    const auto error = CheckRequisites(party->requisites, banks, MessageSeparator::Blank);
+    if (!error)
+        return std::nullopt;
+    QString name = party->name.left(kPartyNameWidth);
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return opening + name + QStringLiteral(u"||") + QStringLiteral(u" Обнаружена ошибка:| ") + *error
+        + closingQuestion(ReusedNumberContext::Printing);
+}
+
+std::optional<QString> budgetCodeQuestion(QStringView code, const CodeDirectory &budgetCodes)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    QString reason;
+    if (code.size() != kBudgetCodeLength)
+        reason = QStringLiteral(u" ошибочен. Правильная длина кода - 20 символов !");
+    else if (!isNumeric(code))
+        reason = QStringLiteral(u" ошибочен. Код КБК должен состоять только из цифр !");
+    else if (!budgetCodes.isEmpty() && !budgetCodes.contains(code))
+        reason = QStringLiteral(u" ошибочен или отсутствует в справочнике кодов бюджета !");
+    else
+        return std::nullopt;
+    return QStringLiteral(u" Указанный в документе код КБК: ") + code.toString() + QStringLiteral(u"|") + reason
+        + closingQuestion(ReusedNumberContext::Printing);
+}
+
+// True to go on: no question, or the user answered yes.
+bool goesOn(const std::optional<QString> &question, const PrintCheckServices &services)
+{
+    return !question || services.ask(*question);
+}
+
+} // namespace
+
+bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services)
+{
+    if (!enabled)
+        return true;
+    if (!goesOn(partyQuestion(order.payer, QStringLiteral(u" В банковских реквизитах предприятия:| "), services.banks), services))
+        return false;
+    if (!goesOn(partyQuestion(order.payee, QStringLiteral(u" В банковских реквизитах контрагента:| "), services.banks), services))
+        return false;
+    if (!goesOn(budgetCodeQuestion(trimBlanks(order.budgetCode), services.budgetCodes), services))
+        return false;
+    const auto usedOn = services.reusedNumberDate();
+    return !usedOn || services.ask(reusedNumberQuestion(order.number, *usedOn, ReusedNumberContext::Printing));
+}
+
+QString reusedNumberQuestion(int number, const QDate &usedOn, ReusedNumberContext context)
+{
+    return QStringLiteral(u" Номер платежного документа: ") + QString::number(number)
+        + QStringLiteral(u" уже был использован ") + usedOn.toString(QStringLiteral(u"dd.MM.yyyy"))
+        + QStringLiteral(u" г. !") + closingQuestion(context);
+}
+
+} // namespace kovrida

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "payments/PartyRequisites.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace kovrida {
+
+class CodeDirectory;
+
+// A party of the order as the check sees it: its full name and its bank requisites.
+struct PrintCheckParty {
+    QString name;
+    PartyRequisites requisites;
+};
+
+// What the check before printing or export reads from one payment order.
+struct PrintCheckOrder {
+    std::optional<PrintCheckParty> payer; // nullopt when the payer's card was not found
+    std::optional<PrintCheckParty> payee; // nullopt when the payee's card was not found
+    QString budgetCode;                   // indicator 104 (KBK), blank when none
+    int number = 0;                       // the document number shown and printed
+};
+
+// What the check needs from around it. All members must be set.
+struct PrintCheckServices {
+    const CodeDirectory &banks;
+    const CodeDirectory &budgetCodes;
+    // The date of another order of the same year with the same number; nullopt when there is none.
+    // Called only when every earlier check let the order go on.
+    std::function<std::optional<QDate>()> reusedNumberDate;
+    // Asks the user a yes/no question ("|" breaks the line); true when the answer is yes.
+    std::function<bool(const QString &question)> ask;
+};
+
+// The check run before an order is printed or exported, when `enabled` (the variant's "check
+// requisites" setting). It asks about each problem found, in order: the payer's requisites, the
+// payee's, the budget code, a number already used in the year. Returns true to go on; false as
+// soon as the user answers anything but yes (the later checks are then not made).
+bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services);
+
+// What the question about a reused number ends with, by where it is asked.
+enum class ReusedNumberContext { Printing, BankMark };
+
+// The question about an order number that another order of the year already carries.
+QString reusedNumberQuestion(int number, const QDate &usedOn, ReusedNumberContext context);
+
+} // namespace kovrida

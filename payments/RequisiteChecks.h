@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kovrida {
+
+// What a requisite check found: nothing when the value is valid (or empty), else the message to
+// show. Every message is a static text, so no check allocates memory, whatever it finds.
+using CheckResult = std::optional<QString>;
+
+// The checks take values as they are held in the records: leading and trailing blanks carry no
+// meaning and are ignored. An empty value is always valid. All of them accept any text, never
+// throw and are safe to call from any thread.
+
+// Taxpayer number: 10 digits (organisation) or 12 (natural person), optionally after a Latin "F";
+// `naturalPerson` says which kind the holder is. The check digits are verified.
+CheckResult CheckINN(QStringView inn, bool naturalPerson);
+
+// Tax registration reason code: 9 digits, or the single "0".
+CheckResult CheckKPP(QStringView kpp);
+
+// Settlement account against the BIK of its bank: 20 digits, 9-digit BIK, control key.
+// Treasury accounts ("03…") carry no control key and pass on their form alone.
+CheckResult CheckAccount(QStringView account, QStringView bik);
+
+// Correspondent account against the BIK of its bank: as CheckAccount, and a cash settlement
+// centre of the central bank has none.
+CheckResult CheckCorrAccount(QStringView corrAccount, QStringView bik);
+
+// A BIK ending in 000, 001 or 002 belongs to a cash settlement centre of the central bank.
+// Missing or blank characters in those places count as "0".
+bool isCashSettlementCentre(QStringView bik);
+
+// The value without its leading and trailing blanks.
+QStringView trimBlanks(QStringView text);
+
+// True when every character is one of the digits 0–9 (so also for an empty text).
+bool isNumeric(QStringView text);
+
+} // namespace kovrida
