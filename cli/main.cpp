@@ -1,7 +1,61 @@
+// kovrida-cli: the program's data and rules from the command line.
+#include "cli/ConsoleMessageBox.h"
+#include "cli/ExitCode.h"
+#include "cli/PaymentsCommands.h"
+#include "cli/StoreCommands.h"
+#include "framework/RecordMessages.h"
+#include "shell/DataFolder.h"
+#include "shell/ListFormatFile.h"
+#include "store/Session.h"
+
 #include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr auto kUsage =
+    "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
+    "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
+    "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД";
+
+bool isPaymentsCommand(const QString &name)
+{
+    return name == QStringLiteral("check") || name == QStringLiteral("words") || name == QStringLiteral("format");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("Veltrano"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kovrida"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = app.arguments().mid(1);
+    std::optional<QString> dataFolder;
+    if (args.value(0) == QStringLiteral("--data")) {
+        if (args.size() < 2) {
+            err << kUsage << Qt::endl;
+            return kovrida::kExitBadUsage;
+        }
+        dataFolder = args.at(1);
+        args = args.mid(2);
+    }
+    const QString command = args.value(0);
+    if (isPaymentsCommand(command))
+        return kovrida::runPaymentsCommand(args, out, err);
+    if (!kovrida::isStoreCommand(command)) {
+        err << kUsage << Qt::endl;
+        return kovrida::kExitBadUsage;
+    }
+
+    kovrida::ConsoleMessageBox box(err);
+    kovrida::RecordMessages messages(box); // a fatal message ends the command with kExitDataError
+    const kovrida::DataFolder folder(dataFolder);
+    kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages);
+    return kovrida::runStoreCommand(args, session, out, err);
 }
