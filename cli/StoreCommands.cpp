@@ -22,9 +22,15 @@ bool livesInDataFolder(const TableDef &def)
     return def.file != DataFile::Memory && def.file != DataFile::Chosen && def.file != DataFile::ListFormat;
 }
 
-// The table named on the command line, when it is one kept in the data folder.
-const TableDef *tableArgument(const QString &name, QTextStream &err)
+// The table named by the command's first argument, when it is one kept in the data folder; otherwise
+// says why on `err` and gives nullptr.
+const TableDef *tableArgument(const QStringList &args, QTextStream &err)
 {
+    if (args.size() < 2) {
+        err << kUsage << Qt::endl;
+        return nullptr;
+    }
+    const QString &name = args.at(1);
     const TableDef *def = findTable(name.toStdString());
     if (!def) {
         err << "Нет таблицы " << name << Qt::endl;
@@ -80,11 +86,7 @@ QString recordNumber(const Record &record)
 
 int add(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
 {
-    if (args.size() < 2) {
-        err << kUsage << Qt::endl;
-        return kExitBadUsage;
-    }
-    const TableDef *def = tableArgument(args.at(1), err);
+    const TableDef *def = tableArgument(args, err);
     if (!def)
         return kExitBadUsage;
     Table table(session, *def);
@@ -183,11 +185,7 @@ QString jsonValue(const Record &record, int field)
 
 int list(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
 {
-    if (args.size() < 2) {
-        err << kUsage << Qt::endl;
-        return kExitBadUsage;
-    }
-    const TableDef *def = tableArgument(args.at(1), err);
+    const TableDef *def = tableArgument(args, err);
     if (!def)
         return kExitBadUsage;
     bool json = false;
@@ -261,13 +259,12 @@ int list(const QStringList &args, Session &session, QTextStream &out, QTextStrea
 
 int count(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
 {
-    if (args.size() != 2) {
-        err << kUsage << Qt::endl;
+    const TableDef *def = args.size() <= 2 ? tableArgument(args, err) : nullptr;
+    if (!def) {
+        if (args.size() > 2)
+            err << kUsage << Qt::endl;
         return kExitBadUsage;
     }
-    const TableDef *def = tableArgument(args.at(1), err);
-    if (!def)
-        return kExitBadUsage;
     Table table(session, *def);
     if (!table.open())
         return kExitDataError;
