@@ -1,0 +1,125 @@
+// Several workstations and threads on one data folder: numbers stay distinct, a record changed
+// elsewhere is not overwritten, and a transaction is all or nothing.
+#include "tests/support/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <set>
+#include <thread>
+
+namespace kovrida {
+namespace {
+
+using test::addOrder;
+using test::openTable;
+
+struct Numbers {
+    std::set<std::int64_t> internal;
+    std::set<std::int64_t> ofYear;
+    std::size_t orders = 0;
+};
+
+Numbers numbersIn(Session &session)
+{
+    Numbers numbers;
+    auto plat = openTable(session, "Plat");
+    plat->set(plat->key("KEY_1"));
+    while (plat->next()) {
+        ++numbers.orders;
+        numbers.internal.insert(plat->record().integer("NUMBER"));
+        numbers.ofYear.insert(plat->record().integer("NOMER"));
+    }
+    return numbers;
+}
+
+TEST(Concurrency, TwoWorkstationsAddingAtOnceNumberEveryOrderOnce)
+{
+    test::StoreFixture store;
+    openTable(*store.session, "Plat"); // the file exists before both start
+    constexpr int kEach = 1000;
+    QProcess first, second;
+    for (QProcess *process : {&first, &second})
+        process->start(QStringLiteral(KOVRIDA_BINARY_DIR "/tests/store/plat_writer"), {store.paths.dataFolder, QString::number(kEach)});
+    for (QProcess *process : {&first, &second}) {
+        ASSERT_TRUE(process->waitForFinished(600000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    const Numbers numbers = numbersIn(*store.session);
+    EXPECT_EQ(numbers.orders, std::size_t(2 * kEach));
+    EXPECT_EQ(numbers.internal.size(), std::size_t(2 * kEach));
+    EXPECT_EQ(numbers.ofYear.size(), std::size_t(2 * kEach));
+    EXPECT_EQ(*numbers.ofYear.begin(), 1);
+    EXPECT_EQ(*numbers.ofYear.rbegin(), 2 * kEach); // 1..2000 without a gap
+}
+
+TEST(Concurrency, ThreadsWithTheirOwnSessionsNumberEveryOrderOnce)
+{
+    test::StoreFixture store;
+    constexpr int kEach = 150;
+    const auto work = [&] {
+        test::StoreFixture own(store.paths.dataFolder);
+        auto plat = openTable(*own.session, "Plat");
+        for (int i = 0; i < kEach; ++i)
+            addOrder(*plat, 100 + i, i);
+    };
+    std::thread a(work), b(work);
+    a.join();
+    b.join();
+    const Numbers numbers = numbersIn(*store.session);
+    EXPECT_EQ(numbers.internal.size(), std::size_t(2 * kEach));
+    EXPECT_EQ(numbers.ofYear.size(), std::size_t(2 * kEach));
+}
+
+TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
+{
+    test::StoreFixture store;
+    auto mine = openTable(*store.session, "Plat");
+    addOrder(*mine, 100, 500);
+    auto other = store.newSession();
+    auto theirs = openTable(*other, "Plat");
+    for (Table *table : {mine.get(), theirs.get()}) {
+        table->clear();
+        table->record().setInteger("NUMBER", 1);
+        ASSERT_TRUE(table->get(table->key("KEY_1")));
+    }
+    theirs->record().setDecimal("S1", money(700));
+    ASSERT_TRUE(theirs->put());
+
+    mine->record().setDecimal("S1", money(900));
+    EXPECT_FALSE(mine->put());
+    EXPECT_EQ(mine->error().code, ErrorCode::RecordChanged);
+    mine->reportError();
+    EXPECT_EQ(store.shownMessages(), QStringList{QStringLiteral("Запись не обновляется: Запись была изменена другой рабочей станцией.")});
+
+    mine->clear();
+    mine->record().setInteger("NUMBER", 1);
+    ASSERT_TRUE(mine->get(mine->key("KEY_1")));
+    EXPECT_EQ(mine->record().decimal("S1"), money(700));
+    mine->record().setDecimal("S1", money(900)); // read again, the change goes through
+    EXPECT_TRUE(mine->put());
+}
+
+TEST(Concurrency, ATransactionIsAllOrNothing)
+{
+    test::StoreFixture store;
+    auto cvid = openTable(*store.session, "CVid");
+    auto plat = openTable(*store.session, "Plat");
+    const bool committed = store.session->transaction([&] {
+        addOrder(*plat, 100, 1);
+        for (const char *name : {"Банки", "БАНКИ"}) {
+            cvid->clear();
+            cvid->record().setText("NAME", QString::fromUtf8(name));
+            cvid->record().setInteger("NUMBER", cvid->records().value_or(0) + 1);
+            cvid->add(); // the second fails: the whole transaction goes back, whatever the work returns
+        }
+        return true;
+    });
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(cvid->records(), 0);
+    EXPECT_EQ(plat->records(), 0);
+}
+
+} // namespace
+} // namespace kovrida
