@@ -29,7 +29,7 @@ constexpr std::uint16_t kMessageNumberingFailed = 38;
 constexpr std::uint16_t kMessageNotOpen = 45;
 
 // A walk reads a first small page (a list shows its first screen at once), then pages twice as large.
-constexpr int kFirstPage = 32;
+constexpr int kFirstPage = 64;
 constexpr int kLargestPage = 1024;
 
 // Attempts at numbering a new record before the user is asked whether to go on.
