@@ -65,7 +65,7 @@ void Session::report(std::uint16_t messageId, const TableDef &def, const StoreEr
     mMessages.Throw(messageId, context);
 }
 
-std::string Session::schemaFor(const TableDef &def, const QString &path)
+std::string Session::schemaFor(const TableDef &def)
 {
     switch (def.file) {
     case DataFile::Plat: return "main";
@@ -76,7 +76,6 @@ std::string Session::schemaFor(const TableDef &def, const QString &path)
     case DataFile::Memory: return "temp";
     case DataFile::Chosen: break;
     }
-    Q_UNUSED(path);
     return "chosen" + std::to_string(++mChosenFiles);
 }
 
@@ -114,7 +113,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
         return &it->second;
     if (def.file == DataFile::RArchive)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    const std::string schema = schemaFor(def, path);
+    const std::string schema = schemaFor(def);
     if (!connect(def, path, schema, error) || !checkKeys(def, path, schema, error))
         return nullptr;
     OpenFile file{schema, sqlite3_db_readonly(mDb->getHandle(), schema.c_str()) == 1};

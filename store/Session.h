@@ -74,7 +74,7 @@ private:
     bool checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
     bool ensureTable(const TableDef &def, const OpenFile &file, StoreError &error);
     void report(std::uint16_t messageId, const TableDef &def, const StoreError &error);
-    std::string schemaFor(const TableDef &def, const QString &path);
+    std::string schemaFor(const TableDef &def); // the connection's name for the table's file
 
     StorePaths mPaths;
     RecordMessages &mMessages;

@@ -246,3 +246,25 @@ TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
 
 } // namespace
 } // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST_F(TableTest, RebuildingKeysKeepsRecordsAndTheirOrder)
+{
+    auto clients = openTable(*store.session, "Clients");
+    for (const char *name : {"Вега", "Альфа", "Бета"}) {
+        clients->prime();
+        clients->record().setText("PAY_1", QString::fromUtf8(name));
+        ASSERT_TRUE(clients->addNumbered());
+    }
+    ASSERT_TRUE(clients->rebuildKeys());
+    QStringList names;
+    clients->set(clients->key("BY_NAME"));
+    while (clients->next())
+        names << clients->record().text("PAY_1");
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Альфа"), QStringLiteral("Бета"), QStringLiteral("Вега")}));
+}
+
+} // namespace
+} // namespace kovrida
