@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/CommandMap.h"
+#include "shell/FramePreferences.h"
+#include "shell/OpenWindows.h"
+#include "shell/ui/Procedures.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QSettings;
+class QSystemTrayIcon;
+class QToolBar;
+
+namespace kovrida {
+
+class GreetingWindow;
+class MessageBox;
+
+// The main window "Kovrida": the menus and toolbar of the command map, the open procedures' windows
+// inside it, the "&Окно" preferences applied at once and saved on exit, the notification-area icon
+// and the greeting.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Setup {
+        StorePaths paths;
+        QString caption = QStringLiteral("Kovrida");
+        QSettings &preferences;
+        MessageBox &box;
+        const Procedures &procedures;
+        std::function<int()> hour; // the hour of the clock, for the greeting
+    };
+    explicit MainFrame(Setup setup);
+    ~MainFrame() override;
+
+    // Starts the command's procedure, or brings its window forward under the one-window rule.
+    void give(const Command &command);
+
+    // Shows the greeting (once the frame is on screen).
+    void greet();
+
+    QMdiArea *windows() const { return mWindows; }
+    const FramePreferences &preferences() const { return mPreferences; }
+    GreetingWindow *greeting() const { return mGreeting; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createMenus();
+    void createWindowMenu();
+    void createToolBar();
+    void createTrayIcon();
+    QAction *commandAction(const Command &command, QObject *parent);
+    QAction *preferenceAction(QMenu *menu, const QString &caption, bool FramePreferences::*flag);
+    void applyPreferences();
+    void startProcedure(const Command &command, bool silent);
+    void doFrameAction(const Command &command);
+    void arrangeMinimized();
+    void notify(const QString &text);
+
+    Setup mSetup;
+    FramePreferences mPreferences;
+    OpenWindows mOpenWindows;
+    QMdiArea *mWindows;
+    QToolBar *mToolBar = nullptr;
+    QSystemTrayIcon *mTray = nullptr;
+    QPointer<GreetingWindow> mGreeting;
+};
+
+} // namespace kovrida

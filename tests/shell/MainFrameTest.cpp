@@ -1,0 +1,144 @@
+// The main frame as the user meets it: commands by their keys, the notice for a command not there
+// yet, the one-window rule, the greeting, the "&Окно" preferences applied at once and kept on exit.
+#include "framework/ScriptedMessageBox.h"
+#include "shell/ui/GreetingWindow.h"
+#include "shell/ui/MainFrame.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+
+namespace kovrida {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        procedures.add(QStringLiteral("Browse_Plat"), [this](const ProcedureStart &) {
+            ++plats;
+            return new QLabel(QStringLiteral("Платежные документы"));
+        });
+        procedures.add(QStringLiteral("AskUpdate"), [this](const ProcedureStart &start) {
+            silentUpdates += start.silent;
+            return nullptr;
+        });
+    }
+
+    std::unique_ptr<MainFrame> makeFrame(int hour = 10)
+    {
+        auto frame = std::make_unique<MainFrame>(MainFrame::Setup{{folder.path(), folder.file(QStringLiteral("ListFormat.kvb"))},
+                                                                 QStringLiteral("Kovrida"), preferences, box, procedures,
+                                                                 [hour] { return hour; }});
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        return frame;
+    }
+
+    QAction *menuAction(MainFrame &frame, const QString &caption)
+    {
+        for (QAction *action : frame.menuBar()->findChildren<QAction *>())
+            if (action->text() == caption)
+                return action;
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+        return nullptr;
+    }
+
+    test::TempFolder folder;
+    QSettings preferences{folder.file(QStringLiteral("prefs.ini")), QSettings::IniFormat};
+    ScriptedMessageBox box;
+    Procedures procedures;
+    int plats = 0;
+    int silentUpdates = 0;
+};
+
+TEST_F(MainFrameTest, ACommandWhoseProcedureIsNotThereYetSaysSo)
+{
+    auto frame = makeFrame();
+    QTest::keyClick(frame.get(), Qt::Key_F3); // "Архив по контрагентам"
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].title, QStringLiteral("Сообщение"));
+    EXPECT_EQ(box.shown()[0].text, QStringLiteral(" Команда «Архив по контрагентам» будет доступна в следующей версии программы."));
+    EXPECT_TRUE(frame->windows()->subWindowList().isEmpty());
+}
+
+TEST_F(MainFrameTest, OneWindowRuleBringsTheOpenListForward)
+{
+    auto frame = makeFrame();
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    EXPECT_EQ(plats, 1);
+    EXPECT_EQ(frame->windows()->subWindowList().size(), 1);
+
+    menuAction(*frame, QStringLiteral("Запрет повторов"))->trigger(); // rule off: a second list opens
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    EXPECT_EQ(frame->windows()->subWindowList().size(), 2);
+
+    menuAction(*frame, QStringLiteral("Запрет повторов"))->trigger(); // on again: the newest is brought forward
+    frame->windows()->subWindowList().first()->close();
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->windows()->subWindowList().size(), 2);
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(MainFrameTest, GreetingClosesAtTheFirstCommandWithoutCounting)
+{
+    auto frame = makeFrame(8);
+    frame->greet();
+    ASSERT_TRUE(frame->greeting());
+    EXPECT_EQ(frame->greeting()->windowTitle(), QStringLiteral("Доброе утро !"));
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->greeting());
+    EXPECT_FALSE(preferences.contains(QStringLiteral("_FlagUpdate_")));
+}
+
+TEST_F(MainFrameTest, TheTwelfthGreetingThatClosesItselfChecksForUpdatesSilently)
+{
+    preferences.setValue(QStringLiteral("_FlagUpdate_"), 11);
+    auto frame = makeFrame(23);
+    frame->greet();
+    EXPECT_EQ(frame->greeting()->windowTitle(), QStringLiteral("Доброй ночи !"));
+    QTest::qWait(7200);
+    EXPECT_FALSE(frame->greeting());
+    EXPECT_EQ(silentUpdates, 1);
+    EXPECT_EQ(preferences.value(QStringLiteral("_FlagUpdate_")).toInt(), 0);
+    EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(MainFrameTest, WindowPreferencesApplyAtOnceAndAreKeptOnExit)
+{
+    preferences.setValue(QStringLiteral("TabStyle"), 9); // out of range: the default
+    preferences.setValue(QStringLiteral("ImageBar"), 1);  // kept inverted: no bar under the icons
+    auto frame = makeFrame();
+    EXPECT_EQ(frame->preferences().tabStyle, 0);
+    EXPECT_FALSE(frame->preferences().iconBar);
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+
+    menuAction(*frame, QStringLiteral("Строка состояния"))->trigger();
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].text, QStringLiteral(" Выключен показ строки состояния программы."));
+    menuAction(*frame, QStringLiteral("Luna зелёный"))->trigger();
+    menuAction(*frame, QStringLiteral("Вверху"))->trigger();
+    EXPECT_EQ(frame->windows()->tabPosition(), QTabWidget::South);
+
+    frame->close();
+    EXPECT_EQ(preferences.value(QStringLiteral("StatusBar")).toInt(), 0);
+    EXPECT_EQ(preferences.value(QStringLiteral("MenuTheme")).toString(), QStringLiteral("XPLunaGreen"));
+    EXPECT_EQ(preferences.value(QStringLiteral("TabTop")).toInt(), 0);
+    EXPECT_EQ(preferences.value(QStringLiteral("ImageBar")).toInt(), 1);
+    EXPECT_EQ(preferences.value(QStringLiteral("TabStyle")).toInt(), 0);
+}
+
+} // namespace
+} // namespace kovrida
