@@ -1,7 +1,9 @@
 #include "cli/StoreCommands.h"
 
 #include "cli/ExitCode.h"
+#include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
+#include "store/NewDatabase.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -67,7 +69,7 @@ int init(Session &session, QTextStream &err)
         if (!table.open())
             return kExitDataError;
     }
-    return kExitOk;
+    return CreateNewBase(session, workingDate()) == NewBaseOutcome::Failed ? kExitDataError : kExitOk;
 }
 
 // The number the new record got: the numbered component of its primary key, or the key's values.
@@ -288,10 +290,6 @@ bool isStoreCommand(const QString &name)
 int runStoreCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
 {
     const QString command = args.value(0);
-    if (command != QStringLiteral("init") && !QDir(session.paths().dataFolder).exists()) {
-        err << "Нет папки данных " << session.paths().dataFolder << Qt::endl;
-        return kExitBadUsage;
-    }
     if (command == QStringLiteral("init"))
         return init(session, err);
     if (command == QStringLiteral("add"))

@@ -8,7 +8,7 @@ namespace kovrida {
 class Session;
 
 // The store's commands of kovrida-cli, each over the data folder of `session`:
-//   init                                  create the data files
+//   init                                  create the data files with the starter records (once)
 //   add TABLE FIELD=VALUE ...             add one record through the program's numbering and checks; print its number
 //   list TABLE [--key KEY] [--json]       the records in key order (opt keys leave out empty records)
 //   count TABLE                           the number of records

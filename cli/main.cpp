@@ -2,6 +2,7 @@
 #include "cli/ConsoleMessageBox.h"
 #include "cli/ExitCode.h"
 #include "cli/PaymentsCommands.h"
+#include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
@@ -9,6 +10,7 @@
 #include "store/Session.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -18,6 +20,7 @@ namespace {
 constexpr auto kUsage =
     "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
+    "  setup list | setup current N\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД";
 
 bool isPaymentsCommand(const QString &name)
@@ -48,7 +51,8 @@ int main(int argc, char **argv)
     const QString command = args.value(0);
     if (isPaymentsCommand(command))
         return kovrida::runPaymentsCommand(args, out, err);
-    if (!kovrida::isStoreCommand(command)) {
+    const bool setup = command == QStringLiteral("setup");
+    if (!setup && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -56,6 +60,10 @@ int main(int argc, char **argv)
     kovrida::ConsoleMessageBox box(err);
     kovrida::RecordMessages messages(box); // a fatal message ends the command with kExitDataError
     const kovrida::DataFolder folder(dataFolder);
+    if (command != QStringLiteral("init") && !QDir(folder.path()).exists()) {
+        err << "Нет папки данных " << folder.path() << Qt::endl;
+        return kovrida::kExitBadUsage;
+    }
     kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages);
-    return kovrida::runStoreCommand(args, session, out, err);
+    return setup ? kovrida::runSetupCommand(args, session, out, err) : kovrida::runStoreCommand(args, session, out, err);
 }

@@ -3,6 +3,7 @@
 #include "shell/CommandMap.h"
 #include "shell/FramePreferences.h"
 #include "shell/OpenWindows.h"
+#include "shell/ui/GreetingWindow.h"
 #include "shell/ui/Procedures.h"
 
 #include <QMainWindow>
@@ -19,7 +20,6 @@ class QToolBar;
 
 namespace kovrida {
 
-class GreetingWindow;
 class MessageBox;
 
 // The main window "Kovrida": the menus and toolbar of the command map, the open procedures' windows

@@ -52,11 +52,17 @@ protected:
     test::TempFolder home;
 };
 
-TEST_F(StoreCommandsTest, InitCreatesTheDataFiles)
+TEST_F(StoreCommandsTest, InitCreatesTheDataFilesWithTheStarterRecordsOnce)
 {
     for (const char *name : {"plat.dat", "CdKBK.dat", "GrKBK.dat", "RArchive/RArchive.dat"})
         EXPECT_TRUE(QFileInfo::exists(data.file(QString::fromLatin1(name)))) << name;
     EXPECT_EQ(count("Plat"), QStringLiteral("0"));
+    EXPECT_EQ(count("Clients"), QStringLiteral("3"));
+    ASSERT_EQ(cli(words({"init"})).exitCode, 0);
+    EXPECT_EQ(count("Clients"), QStringLiteral("3"));
+    const CliRun setup = cli(words({"setup", "list"}));
+    EXPECT_EQ(setup.exitCode, 0);
+    EXPECT_TRUE(setup.out.contains(QStringLiteral("Текущая настройка"))) << setup.out.toStdString();
 }
 
 TEST_F(StoreCommandsTest, AddNumbersOrdersWithinTheirYearAndListsThemAsJson)
@@ -110,7 +116,7 @@ TEST_F(StoreCommandsTest, RefusalsWriteNothing)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
-    EXPECT_EQ(count("CVid"), QStringLiteral("1"));
+    EXPECT_EQ(count("CVid"), QStringLiteral("4")); // the three starter kinds and "Банки"
     EXPECT_EQ(count("Plat"), QStringLiteral("0"));
 
     const CliRun missing = cli({QStringLiteral("count"), QStringLiteral("Plat")}, data.file(QStringLiteral("nowhere")));

@@ -1,0 +1,215 @@
+#include "shell/SettingsVariants.h"
+
+#include "store/Dictionary.h"
+#include "store/Record.h"
+#include "store/Session.h"
+#include "store/Table.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kovrida {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QDate kFirstDate(1801, 1, 1); // the first date a day number can hold
+
+constexpr int kMonthsInQuarter = 3;
+constexpr int kSecondDecadeDay = 10;
+constexpr int kThirdDecadeDay = 20;
+
+// A variant with this SET:REGISTER asks for a login at start-up, and the program keeps no users.
+constexpr std::int64_t kRegisterWithLogin = 3;
+
+constexpr double kVatPercent = 18;
+
+const std::pair<std::string_view, std::int64_t> kIntegerDefaults[] = {
+    {"PERIOD", kPeriodYear}, {"NOPROTOCOL", 1}, {"KE", 0}, {"FORMATDATE", 2}, {"NALOG_VID_2", 1},
+    {"FORMATS", 14}, {"FORMATNOMERPP", 2}, {"PAY_OUT_DEFAULT", 1}, {"PRINTNDS", 1},
+    {"L0", 1}, {"L1", 2}, {"L3", 3}, {"L_KA", 4}, {"LNOPRINT", 5}, {"QU", 1},
+    {"LOGO", 1}, {"SETKOLVO", 1}, {"CHECKBANK", 1}, {"REGISTER", 1}, {"CHEM_VID", 1}, {"REQOST", 1},
+    {"ENDPOINT", 1}, {"NOPRINTVP", 0}, {"STATUS", 0}, {"FLAGSROK", 0}, {"NSP", 0}, {"EXCELSLOW", 0},
+    {"CASSATION", 0}, {"CALC", 4},
+};
+
+const std::pair<std::string_view, QStringView> kTextDefaults[] = {
+    {"NAME", u"Вариант настройки программы"},
+    {"RUR_UE", u"Р"},
+    {"NAME_NALOG_1", u"НДС"},
+    {"NAME_NALOG_2", u"в т.ч. НДС"},
+    {"STR_11", u"ИТОГО"},
+    {"STR_12", u"НДС В ТОМ ЧИСЛЕ"},
+    {"STR_13", u"ВСЕГО С НДС"},
+    {"STR_21", u"ИТОГО БЕЗ НДС"},
+    {"STR_22", u"НДС"},
+    {"STR_23", u"ВСЕГО С НДС"},
+    {"DOPOLN", u"Цены действительны в течение 5 банковских дней"},
+};
+
+const std::string_view kVatRateFields[] = {"PROCENT_NALOG_1", "PROCENT_NALOG_2", "NDS"};
+
+MessageBoxRequest notice(const QString &text)
+{
+    return {u"Сообщение"_s, text, MessageIcon::Information, {}, 0};
+}
+
+bool findVariant(Table &setup, std::int64_t number)
+{
+    setup.clear();
+    setup.record().setInteger("AUTOX", number);
+    return setup.get(setup.key("BY_AUTO"));
+}
+
+bool setCurrentMark(Table &setup, std::int64_t number, std::int64_t mark)
+{
+    if (!findVariant(setup, number))
+        return false;
+    setup.record().setInteger("CURRENTX", mark);
+    return setup.put();
+}
+
+// The numbers of the variants marked current; nullopt when the table could not be read.
+std::optional<std::vector<std::int64_t>> currentVariants(Table &setup)
+{
+    std::vector<std::int64_t> numbers;
+    setup.set(setup.key("BY_CURRENT"));
+    while (setup.next()) {
+        if (setup.record().integer("CURRENTX") != 1)
+            return numbers;
+        numbers.push_back(setup.record().integer("AUTOX"));
+    }
+    if (setup.error().code != ErrorCode::RecordNotFound)
+        return std::nullopt;
+    return numbers;
+}
+
+// The switch itself, inside the transaction that makes it all or nothing.
+SwitchOutcome switchWithin(Table &setup, std::int64_t number)
+{
+    if (!findVariant(setup, number))
+        return setup.error().code == ErrorCode::RecordNotFound ? SwitchOutcome::NotFound : SwitchOutcome::NoAccess;
+    if (setup.record().integer("REGISTER") == kRegisterWithLogin)
+        return SwitchOutcome::NeedsRegistration;
+    const auto current = currentVariants(setup);
+    if (!current)
+        return SwitchOutcome::NoAccess;
+    if (*current == std::vector<std::int64_t>{number})
+        return SwitchOutcome::AlreadyCurrent;
+    // Every other variant marked current loses the mark, so a table that somehow had several
+    // current variants is left with one.
+    for (std::int64_t other : *current)
+        if (other != number && !setCurrentMark(setup, other, 0))
+            return SwitchOutcome::NoAccess;
+    const bool wasCurrent = std::find(current->begin(), current->end(), number) != current->end();
+    if (!wasCurrent && !setCurrentMark(setup, number, 1))
+        return SwitchOutcome::NoAccess;
+    return SwitchOutcome::Switched;
+}
+
+} // namespace
+
+DayNumber defaultPeriodStart(int period, DayNumber workingDay)
+{
+    const QDate working = dateFromDayNumber(workingDay);
+    if (!working.isValid())
+        return workingDay;
+    switch (period) {
+    case kPeriodYear: return dayNumberFromDate(QDate(working.year(), 1, 1));
+    case kPeriodQuarter:
+        return dayNumberFromDate(QDate(working.year(), (working.month() - 1) / kMonthsInQuarter * kMonthsInQuarter + 1, 1));
+    case kPeriodMonth: return dayNumberFromDate(QDate(working.year(), working.month(), 1));
+    case kPeriodDecade: {
+        const int day = working.day() < kSecondDecadeDay ? 1 : working.day() < kThirdDecadeDay ? kSecondDecadeDay : kThirdDecadeDay;
+        return dayNumberFromDate(QDate(working.year(), working.month(), day));
+    }
+    case kPeriodWeek: return workingDay - (working.dayOfWeek() - Qt::Monday);
+    default: break;
+    }
+    // A period longer than the calendar goes back to its first day.
+    return std::max(workingDay - period, dayNumberFromDate(kFirstDate));
+}
+
+void applyNewVariantDefaults(Record &setup)
+{
+    if (setup.text("NAME").isEmpty()) {
+        for (const auto &[field, value] : kIntegerDefaults)
+            setup.setInteger(field, value);
+        for (const auto &[field, value] : kTextDefaults)
+            setup.setText(field, value.toString());
+        for (std::string_view field : kVatRateFields)
+            setup.setReal(setup.field(field), kVatPercent);
+    }
+    setup.setInteger("CURRENTX", 0);
+}
+
+bool primeNewVariant(Table &setup, const Record *copyOf)
+{
+    // The copy is taken first: `copyOf` may be the buffer that prime() clears.
+    std::optional<Record> source;
+    if (copyOf)
+        source = *copyOf;
+    setup.prime();
+    if (source)
+        setup.record() = *source;
+    applyNewVariantDefaults(setup.record());
+    return setup.addNumbered();
+}
+
+bool loadCurrentVariant(Table &setup)
+{
+    setup.clear();
+    setup.record().setInteger("CURRENTX", 1);
+    const int byCurrent = setup.key("BY_CURRENT");
+    if (setup.get(byCurrent))
+        return true;
+    setup.set(byCurrent);
+    if (setup.next())
+        return true;
+    setup.clear();
+    return false;
+}
+
+SwitchOutcome makeCurrentVariant(Session &session, std::int64_t number)
+{
+    Table setup(session, tableDef("SetUp"));
+    if (!setup.open())
+        return SwitchOutcome::NoAccess;
+    std::optional<SwitchOutcome> outcome;
+    const bool committed = session.transaction([&] {
+        outcome = switchWithin(setup, number);
+        return *outcome == SwitchOutcome::Switched;
+    });
+    if (!outcome || (*outcome == SwitchOutcome::Switched && !committed))
+        return SwitchOutcome::NoAccess;
+    return *outcome;
+}
+
+std::optional<MessageBoxRequest> switchRefusal(SwitchOutcome outcome)
+{
+    switch (outcome) {
+    case SwitchOutcome::Switched:
+    case SwitchOutcome::AlreadyCurrent: return std::nullopt;
+    case SwitchOutcome::NeedsRegistration:
+        return notice(u" Использование настройки которую Вы хотите| сделать текущей, предполагает регистрацию|"
+                      u" при входе в программу, но список| пользователей не содержит записей !"_s);
+    case SwitchOutcome::NotFound:
+        return notice(u" Настройка программы не найдена - возможно, она удалена на другом рабочем месте !"_s);
+    case SwitchOutcome::NoAccess: return notice(u" Нет доступа к данным для выполнения операции !"_s);
+    }
+    return std::nullopt;
+}
+
+std::optional<MessageBoxRequest> deleteRefusal(const Record &variant)
+{
+    if (variant.integer("CURRENTX") != 1)
+        return std::nullopt;
+    return notice(u" Нельзя удалять текущую настройку программы !"_s);
+}
+
+} // namespace kovrida

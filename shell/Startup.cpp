@@ -1,0 +1,66 @@
+#include "shell/Startup.h"
+
+#include "framework/RecordMessages.h"
+#include "shell/DataFolder.h"
+#include "shell/ListFormatFile.h"
+#include "shell/SettingsVariants.h"
+#include "shell/StartupOptions.h"
+#include "shell/TemporaryFolder.h"
+#include "shell/WorkingDate.h"
+#include "store/Dictionary.h"
+#include "store/NewDatabase.h"
+#include "store/Session.h"
+#include "store/Table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+
+namespace kovrida {
+
+namespace {
+
+std::optional<QString> dataFolderArgument(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--data"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(at + 1);
+}
+
+} // namespace
+
+StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    programWorkingDate(); // set now, from today's date
+    const StartupOptions options = StartupOptions::parse(arguments);
+    const DataFolder data(dataFolderArgument(arguments));
+    QDir().mkpath(data.file(QStringLiteral("RArchive")));
+    return {{data.path(), listFormatFile(options.listFormatFolder, box)}, temporaryFolder(options.temporaryFolder)};
+}
+
+QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences)
+{
+    Session session(context.paths, messages);
+    if (!QFileInfo::exists(context.paths.filePath(DataFile::Plat)))
+        CreateNewBase(session, workingDate());
+
+    QString caption = QStringLiteral("Kovrida");
+    Table setup(session, tableDef("SetUp"));
+    Table clients(session, tableDef("Clients"));
+    if (!setup.open() || !clients.open())
+        return caption;
+    loadCurrentVariant(setup);
+    const DayNumber today = workingDate();
+    preferences.setValue(QStringLiteral("DateStart"), static_cast<qlonglong>(defaultPeriodStart(static_cast<int>(setup.record().integer("PERIOD")), today)));
+    preferences.setValue(QStringLiteral("DateEnd"), static_cast<qlonglong>(today));
+    clients.clear();
+    clients.record().setInteger("NOMER", setup.record().integer("PAY_OUT_DEFAULT"));
+    if (clients.record().integer("NOMER") != 0 && clients.get(clients.key("BY_NUMBER")))
+        caption += QStringLiteral(" -> (") + clients.record().text("PAY_1") + u')';
+    return caption;
+}
+
+} // namespace kovrida

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/StorePaths.h"
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+namespace kovrida {
+
+class MessageBox;
+class RecordMessages;
+
+// What the program has settled before its frame opens.
+struct StartupContext {
+    StorePaths paths;        // the data folder and the list-format file
+    QString temporaryFolder; // the "RAM" folder or the system's
+};
+
+// The start-up before the frame: the Russian locale, the working date, the RArchive folder in the
+// data folder and the list-format file (the "FPATH" rule, told through `box` when it falls back).
+// `arguments` are the program's; `--data DIR` names the data folder, otherwise the current folder is.
+StartupContext prepareStartup(const QStringList &arguments, MessageBox &box);
+
+// Opening the frame's data: a missing plat.dat gets a new database with its starter records; the
+// default list period ("DateStart", "DateEnd") is written to the preferences; returns the frame's
+// caption: "Kovrida", or "Kovrida -> (name)" with the default paying enterprise of the current variant.
+QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences);
+
+} // namespace kovrida

@@ -1,0 +1,151 @@
+// Deleting the payment orders of a period: the password, the question, the period with both ends,
+// the unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
+// start.
+#include "store/EraseDocuments.h"
+
+#include "framework/Dates.h"
+#include "tests/framework/QtPrinters.h"
+#include "tests/store/RefusedWrites.h"
+#include "tests/store/StoreRows.h"
+#include "tests/support/StoreFixture.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+namespace kovrida {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::addOrder;
+using test::openTable;
+
+const QString kPassword = u"Kx7M4QR9Wb"_s;
+
+DayNumber march(int day)
+{
+    return dayNumberFromDate(QDate(2026, 3, day));
+}
+
+class EraseDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int day : {9, 10, 15, 15, 20, 21})
+            addOrder(*plat, march(day), 100);
+        addOrder(*plat, kNoDate, 100);
+        // The first order of the 15th has passed the bank.
+        plat->clear();
+        plat->record().setInteger("NUMBER", 3);
+        ASSERT_TRUE(plat->get(plat->key("KEY_1")));
+        plat->record().setInteger("D_BANK", march(16));
+        ASSERT_TRUE(plat->put());
+    }
+
+    EraseResult erase(const QString &password, bool unpostedOnly = false, const ProgressReport &progress = {},
+                      const std::atomic<bool> *cancel = nullptr)
+    {
+        return EraseDocuments(*store.session, {march(10), march(20), password, unpostedOnly}, store.box, progress, cancel);
+    }
+
+    // The orders left, as "date|statement date" (day of March, 0 for none).
+    QStringList left()
+    {
+        QStringList days;
+        for (const QString &row : test::rows(*plat, {"DATEX", "D_BANK"})) {
+            QStringList parts;
+            for (const QString &value : row.split(u'|'))
+                parts << QString::number(value.toInt() == 0 ? 0 : value.toInt() - march(1) + 1);
+            days << parts.join(u'|');
+        }
+        return days;
+    }
+
+    const QStringList all{u"9|0"_s, u"10|0"_s, u"15|16"_s, u"15|0"_s, u"20|0"_s, u"21|0"_s, u"0|0"_s};
+    test::StoreFixture store;
+    std::unique_ptr<Table> plat = openTable(*store.session, "Plat");
+};
+
+TEST_F(EraseDocumentsTest, WrongPasswordDeletesNothingAndAsksNothing)
+{
+    for (const QString &password : {u"kx7m4qr9wb"_s, u"KX7M4QR9WB"_s, u"Kx7M4QR9W"_s, u" Kx7M4QR9Wb"_s, QString()}) {
+        SCOPED_TRACE(password.toStdString());
+        EXPECT_EQ(erase(password).outcome, EraseOutcome::WrongPassword);
+        ASSERT_FALSE(store.box.shown().empty());
+        const MessageBoxRequest &message = store.box.shown().back();
+        EXPECT_EQ(message.title, u"Сообщение"_s);
+        EXPECT_EQ(message.text, u" Неправильный пароль - операция отменена !"_s);
+        EXPECT_EQ(message.buttons, QStringList{u"&1. Закрыть"_s});
+    }
+    EXPECT_EQ(store.box.shown().size(), 5u);
+    EXPECT_EQ(left(), all);
+}
+
+TEST_F(EraseDocumentsTest, AnswerNoDeletesNothing)
+{
+    store.box.answer(1);
+    EXPECT_EQ(erase(kPassword).outcome, EraseOutcome::Declined);
+    ASSERT_EQ(store.box.shown().size(), 1u);
+    const MessageBoxRequest &question = store.box.shown().front();
+    EXPECT_EQ(question.title, u"Предупреждение"_s);
+    EXPECT_TRUE(question.text.startsWith(u" Выполнение данной операции приведет к безвозвратному| удалению"_s));
+    EXPECT_TRUE(question.text.endsWith(u"|| Выполнить удаление платежных документов в банк ?"_s));
+    EXPECT_EQ(question.buttons, (QStringList{u"&1. Да"_s, u"&2. Нет"_s}));
+    EXPECT_EQ(question.defaultButton, 0);
+    EXPECT_EQ(left(), all);
+}
+
+TEST_F(EraseDocumentsTest, DeletesThePeriodWithBothEndsIncluded)
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> steps;
+    const EraseResult result = erase(kPassword, false, [&](std::int64_t done, std::int64_t total) { steps.emplace_back(done, total); });
+    EXPECT_EQ(result.outcome, EraseOutcome::Erased);
+    EXPECT_EQ(result.erased, 4);
+    EXPECT_EQ(left(), (QStringList{u"9|0"_s, u"21|0"_s, u"0|0"_s}));
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps.back(), std::make_pair(std::int64_t{7}, std::int64_t{7}));
+    EXPECT_EQ(store.box.shown().size(), 1u); // the question only
+}
+
+TEST_F(EraseDocumentsTest, UnpostedOnlyKeepsOrdersWithAStatementDate)
+{
+    const EraseResult result = erase(kPassword, true);
+    EXPECT_EQ(result.outcome, EraseOutcome::Erased);
+    EXPECT_EQ(result.erased, 3);
+    EXPECT_EQ(left(), (QStringList{u"9|0"_s, u"15|16"_s, u"21|0"_s, u"0|0"_s}));
+}
+
+TEST_F(EraseDocumentsTest, FailedDeleteUndoesEveryDelete)
+{
+    // The order of the 20th is the last of the period: three deletes have happened when it fails.
+    test::refuseWrites(store.paths.filePath(DataFile::Plat), "Plat1", "DELETE", "old.NUMBER = 5");
+    const EraseResult result = erase(kPassword);
+    EXPECT_EQ(result.outcome, EraseOutcome::Failed);
+    EXPECT_EQ(result.erased, 0);
+    EXPECT_EQ(left(), all);
+    EXPECT_TRUE(store.wasShown(u"Сообщение:  Не удалось выполнить операцию !"_s));
+}
+
+TEST_F(EraseDocumentsTest, CancelUndoesEveryDelete)
+{
+    std::atomic<bool> cancel{false};
+    const EraseResult result = erase(kPassword, false, [&](std::int64_t done, std::int64_t) { cancel = done == 4; }, &cancel);
+    EXPECT_EQ(result.outcome, EraseOutcome::Cancelled);
+    EXPECT_EQ(left(), all);
+    EXPECT_EQ(store.box.shown().size(), 1u); // the question only: the user knows he cancelled
+}
+
+TEST_F(EraseDocumentsTest, OrdersHeldByAnotherWorkstationAreNotTouched)
+{
+    SQLite::Database other(store.paths.filePath(DataFile::Plat).toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_EQ(erase(kPassword).outcome, EraseOutcome::NoAccess);
+    other.exec("ROLLBACK");
+    EXPECT_EQ(left(), all);
+    EXPECT_TRUE(store.wasShown(u"Сообщение:  Нет доступа к данным для выполнения операции !"_s));
+}
+
+} // namespace
+} // namespace kovrida
