@@ -1,5 +1,7 @@
 #include "output/ui/CalendarDialog.h"
 
+#include "output/DateTexts.h"
+#include "output/ui/CalendarGrid.h"
 #include "output/ui/DatePicker.h"
 #include "tests/framework/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace kovrida {
 namespace {
@@ -82,6 +85,19 @@ TEST_F(CalendarDialogTest, EveryKeyOfTheCalendar)
         EXPECT_EQ(formatDate(dialog.date()), c.expected);
         EXPECT_TRUE(dialog.isVisible());
     }
+}
+
+TEST_F(CalendarDialogTest, DoubleClickOnADayChoosesIt)
+{
+    CalendarDialog dialog(day(2024, 8, 7), mContext.today);
+    test::showActive(dialog);
+    auto *page = dialog.findChild<CalendarGrid *>();
+    // The middle of the first cell under the weekday header: Monday 29 July, the week of 1 August.
+    constexpr int kRows = CalendarGrid::kWeeks + 1;
+    const QPoint firstCell(page->width() / (2 * kDaysInWeek), page->height() * 3 / (2 * kRows));
+    QTest::mouseDClick(page, Qt::LeftButton, Qt::NoModifier, firstCell);
+    EXPECT_EQ(formatDate(dialog.date()), u"29.07.2024"_s);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(CalendarDialogTest, MonthAndYearListsMoveTheDate)
