@@ -1,0 +1,134 @@
+#include "output/ui/DayCounterDialog.h"
+
+#include "output/ui/DateField.h"
+#include "output/ui/PeriodDialog.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kovrida {
+
+namespace {
+
+// The period the counter opens on: missing ends filled in, a start after the end pulled back.
+Period openingPeriod(DayNumber start, DayNumber end, const DateDialogContext &context)
+{
+    const DayNumber defaultStart = context.defaultPeriodStart != kNoDate ? context.defaultPeriodStart : context.today;
+    const DayNumber shownEnd = end != kNoDate ? end : context.today;
+    return Period{kNoDate, shownEnd}.withStart(start != kNoDate ? start : defaultStart);
+}
+
+QLabel *countLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+DayCounterDialog::DayCounterDialog(const Period &period, const DateDialogContext &context, QWidget *parent)
+    : QDialog(parent), mContext(context), mPeriod(period)
+{
+    setWindowTitle(QStringLiteral("Расчет кол-ва дней в периоде"));
+    auto *tabs = new QTabWidget(this);
+    tabs->addTab(createCountsTab(), QStringLiteral(" &Параметры"));
+    auto *close = new QPushButton(QStringLiteral("&Закрыть"), this);
+    close->setAutoDefault(false);  // Enter in a date field takes the date, it does not close the window
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(mStart, &DateField::dateEntered, this, [this](DayNumber start) { showPeriod(mPeriod.withStart(start)); });
+    connect(mEnd, &DateField::dateEntered, this, [this](DayNumber end) { showPeriod(mPeriod.withEnd(end)); });
+    showPeriod(mPeriod);
+    mStart->setFocus();
+}
+
+QLayout *DayCounterDialog::createPeriodRow()
+{
+    mStart = new DateField(mContext, this);
+    mEnd = new DateField(mContext, this);
+    auto *startLabel = new QLabel(QStringLiteral("Период &с:"), this);
+    auto *endLabel = new QLabel(QStringLiteral("п&о:"), this);
+    startLabel->setBuddy(mStart);
+    endLabel->setBuddy(mEnd);
+    auto *choose = new QPushButton(QStringLiteral("&Выбор периода"), this);
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, &DayCounterDialog::choosePeriod);
+    auto *row = new QHBoxLayout;
+    row->addWidget(startLabel);
+    row->addWidget(mStart);
+    row->addWidget(endLabel);
+    row->addWidget(mEnd);
+    row->addWidget(choose);
+    return row;
+}
+
+QWidget *DayCounterDialog::createCountsTab()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(createPeriodRow());
+    mTotal = new QLabel(page);
+    layout->addWidget(mTotal);
+    auto *weekdays = new QFormLayout;
+    for (int isoDay = 1; isoDay <= kDaysInWeek; ++isoDay) {
+        mWeekdays[isoDay - 1] = countLabel(page);
+        weekdays->addRow(weekdayName(isoDay, WeekdayText::Full), mWeekdays[isoDay - 1]);
+    }
+    layout->addLayout(weekdays);
+    auto *weeks = new QHBoxLayout;
+    weeks->addWidget(createWeekGroup(QStringLiteral("Для 5-ти дневки"), mFiveDayWorking, mFiveDayOff));
+    weeks->addWidget(createWeekGroup(QStringLiteral("Для 6-ти дневки"), mSixDayWorking, mSixDayOff));
+    layout->addLayout(weeks);
+    return page;
+}
+
+QWidget *DayCounterDialog::createWeekGroup(const QString &title, QLabel *&working, QLabel *&off)
+{
+    auto *group = new QGroupBox(title, this);
+    auto *rows = new QFormLayout(group);
+    working = countLabel(group);
+    off = countLabel(group);
+    rows->addRow(QStringLiteral("Рабочие"), working);
+    rows->addRow(QStringLiteral("Выходные"), off);
+    return group;
+}
+
+void DayCounterDialog::choosePeriod()
+{
+    Period chosen = mPeriod;
+    if (askPeriod(chosen.start, chosen.end, mContext, this))
+        showPeriod(chosen);
+}
+
+void DayCounterDialog::showPeriod(const Period &period)
+{
+    mPeriod = period;
+    mStart->setDate(period.start);
+    mEnd->setDate(period.end);
+    const DayCounts counts = countDays(period);
+    mTotal->setText(QStringLiteral("Кол-во дней в периоде: ") + QString::number(counts.total));
+    for (int isoDay = 1; isoDay <= kDaysInWeek; ++isoDay)
+        mWeekdays[isoDay - 1]->setNum(counts.count(isoDay));
+    mFiveDayWorking->setNum(counts.fiveDayWorking());
+    mFiveDayOff->setNum(counts.fiveDayOff());
+    mSixDayWorking->setNum(counts.sixDayWorking());
+    mSixDayOff->setNum(counts.sixDayOff());
+}
+
+DayCounterDialog *openDayCounter(DayNumber start, DayNumber end, const DateDialogContext &context, QWidget *parent)
+{
+    auto *counter = new DayCounterDialog(openingPeriod(start, end, context), context, parent);
+    counter->setAttribute(Qt::WA_DeleteOnClose);
+    counter->show();
+    return counter;
+}
+
+} // namespace kovrida
