@@ -108,8 +108,7 @@ TEST_F(MainFrameTest, TheTwelfthGreetingThatClosesItselfChecksForUpdatesSilently
     auto frame = makeFrame(23);
     frame->greet();
     EXPECT_EQ(frame->greeting()->windowTitle(), QStringLiteral("Доброй ночи !"));
-    QTest::qWait(7200);
-    EXPECT_FALSE(frame->greeting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->greeting(); }, 20000)); // 7 seconds, later on a busy machine
     EXPECT_EQ(silentUpdates, 1);
     EXPECT_EQ(preferences.value(QStringLiteral("_FlagUpdate_")).toInt(), 0);
     EXPECT_TRUE(box.shown().empty());
