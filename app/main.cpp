@@ -1,5 +1,6 @@
 // kovrida: the program's start-up, in its order: messages, preferences, locale and working date,
 // folders, the data (created at the first start), then the frame and its greeting.
+#include "app/ProcedureTable.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/WidgetMessageBox.h"
 #include "shell/Startup.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     const QString caption = kovrida::openFrameData(context, messages, preferences);
 
     kovrida::Procedures procedures;
+    kovrida::registerProcedures(procedures);
     kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }});
     frame.show();
     QTimer::singleShot(0, &frame, &kovrida::MainFrame::greet);
