@@ -47,6 +47,10 @@ public:
     void setDecimal(std::string_view name, Decimal value) { setDecimal(field(name), value); }
     QString text(std::string_view name) const { return text(field(name)); }
     void setText(std::string_view name, const QString &value) { setText(field(name), value); }
+    double real(std::string_view name) const { return real(field(name)); }
+    void setReal(std::string_view name, double value) { setReal(field(name), value); }
+    QByteArray bytes(std::string_view name) const { return bytes(field(name)); }
+    void setBytes(std::string_view name, const QByteArray &value) { setBytes(field(name), value); }
 
     // The value as the command line shows it: numbers as digits ("1234.56" for decimals), text as it
     // is, blobs as hex. Sets a field from that form; returns an explanation when the text is not a

@@ -222,6 +222,20 @@ SQLite::Statement &Session::statement(const std::string &sql)
     return *cached;
 }
 
+bool Session::releaseFile(const QString &path)
+{
+    auto it = mFiles.find(path);
+    if (it == mFiles.end() || it->second.schema.rfind("chosen", 0) != 0 || inTransaction())
+        return false;
+    const std::string prefix = it->second.schema + ".";
+    std::erase_if(mStatements, [&](const auto &entry) { return entry.first.find(prefix) != std::string::npos; });
+    std::erase_if(mTablesReady, [&](const auto &entry) { return entry.first.rfind(prefix, 0) == 0; });
+    if (mDb->tryExec("DETACH DATABASE " + it->second.schema) != SQLITE_OK)
+        return false;
+    mFiles.erase(it);
+    return true;
+}
+
 bool Session::inTransaction() const
 {
     return mDb && sqlite3_get_autocommit(mDb->getHandle()) == 0;

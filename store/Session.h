@@ -53,6 +53,11 @@ public:
     bool inTransaction() const;
     const StoreError &error() const { return mError; }
 
+    // Lets go of a file opened under a chosen name (an export package, a distribution), so that it can
+    // be renamed or deleted; the tables over it must be closed first. False outside such a file, or
+    // inside a transaction.
+    bool releaseFile(const QString &path);
+
 private:
     friend class Table;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 
 namespace kovrida {
 namespace {
@@ -206,17 +207,23 @@ TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
     for (int i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<char>(i * 7);
     save.clear();
-    save.record().setBytes(save.record().field("BLOB_06"), picture);
-    save.record().setBytes(save.record().field("MEMO_05"), QByteArray("\x00\x01\xff", 3));
+    save.record().setBytes("BLOB_06", picture);
+    save.record().setBytes("MEMO_05", QByteArray("\x00\x01\xff", 3));
     ASSERT_TRUE(save.add());
 
+    save.close();
+    ASSERT_TRUE(store.session->releaseFile(packagePath)); // let go, so the finished package can be renamed
+    EXPECT_FALSE(store.session->releaseFile(store.folder.file(QStringLiteral("plat.dat"))));
+    const QString finalPath = store.folder.file(QStringLiteral("package.qlt"));
+    ASSERT_TRUE(QFile::rename(packagePath, finalPath));
+
     auto reader = store.newSession();
-    Table again(*reader, tableDef("Save"), packagePath);
+    Table again(*reader, tableDef("Save"), finalPath);
     ASSERT_TRUE(again.open());
     again.set(); // no keys: the order the records were written in
     ASSERT_TRUE(again.next());
-    EXPECT_EQ(again.record().bytes(again.record().field("BLOB_06")), picture);
-    EXPECT_EQ(again.record().bytes(again.record().field("MEMO_05")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(again.record().bytes("BLOB_06"), picture);
+    EXPECT_EQ(again.record().bytes("MEMO_05"), QByteArray("\x00\x01\xff", 3));
     EXPECT_FALSE(again.next());
 }
 
