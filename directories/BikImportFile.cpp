@@ -29,6 +29,8 @@ BikImportResult importBikFile(Session &session, MessageBox &box, const QString &
         showImportMessage(box, *bikFileProblem(BikFileKind::Missing, chosenPath));
         return refused;
     }
+    // A copy of a read-only file is read-only too; ours must open for writing and go away after.
+    QFile::setPermissions(copy.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const BikImportResult result = BikImport(session, box, temporaryFolder, control).run(copy.path(), country);
     if (result.committed())
         showImportSucceeded(box, result.banksBefore, result.banksAfter);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <functional>
 
@@ -82,6 +83,21 @@ TEST(BikVersionFileTest, ReadsTheEntriesOfItsServer)
     }
 }
 
+TEST(BikImportServersTest, ComeFromThePreferencesOrTheMakersOwn)
+{
+    TempFolder folder;
+    QSettings preferences(folder.file(u"preferences.ini"_s), QSettings::IniFormat);
+    const BikImportServers makers = BikImportServers::fromPreferences(preferences);
+    EXPECT_TRUE(makers.address(1).startsWith(u"https://"_s));
+    EXPECT_NE(makers.address(1), makers.address(2));
+
+    preferences.setValue(u"ServerUrl1"_s, u"http://mirror.example/"_s);
+    preferences.setValue(u"ServerUrl2"_s, u"  "_s);
+    const BikImportServers configured = BikImportServers::fromPreferences(preferences);
+    EXPECT_EQ(configured.address(1), u"http://mirror.example"_s);
+    EXPECT_EQ(configured.address(2), makers.address(2));
+}
+
 TEST_F(BikImportInternetTest, OffersTheDistributionOfTheFirstServer)
 {
     server.serve(u"/one/_version"_s, {200, versionFile()});
@@ -121,6 +137,8 @@ TEST_F(BikImportInternetTest, WithoutAUsableVersionFileSaysThereIsNoDirectory)
     };
     const Case cases[] = {
         {"no version files", [] {}},
+        {"an empty version file", [&] { server.serve(u"/one/_version"_s, {200, {}}); }},
+        {"a version file cut short", [&] { server.serve(u"/one/_version"_s, {200, versionFile(), true}); }},
         {"no records", [&] { server.serve(u"/one/_version"_s, {200, versionFile("File1", "/bank.kvd", "0")}); }},
         {"an address that is no web address", [&] { server.serve(u"/one/_version"_s, {200, versionFile("File1", "file:///etc/passwd")}); }},
         {"a version file too large", [&] { server.serve(u"/one/_version"_s, {200, versionFile() + QByteArray(100000, ' ')}); }},
