@@ -30,6 +30,22 @@ QString groupedCount(std::int64_t count)
     return locale.toString(qlonglong(count));
 }
 
+// What the committed parts wrote.
+void countWritten(const BikImportData &data, BikImportResult &result)
+{
+    if (result.banks == BikImportOutcome::Committed) {
+        result.banksWritten = int(data.banks.size());
+        result.excludedBanks = int(std::count_if(data.banks.begin(), data.banks.end(),
+                                                 [](const BikImportBank &bank) { return bank.kind == kExcludedBankKind; }));
+    } else {
+        result.towns = 0;
+    }
+    if (result.codes == BikImportOutcome::Committed) {
+        result.codesWritten = int(data.codes.size());
+        result.groups = int(data.groups.size());
+    }
+}
+
 } // namespace
 
 bool BikImportResult::committed() const
@@ -104,22 +120,12 @@ void BikImport::write(const BikImportData &data, BikImportResult &result)
     if (writesBanks) {
         BikImportBanks part(banks, towns, data, mControl);
         result.banks = part.run(mSession, mBox);
-        if (result.banks == BikImportOutcome::Committed) {
-            result.banksWritten = int(data.banks.size());
-            result.excludedBanks = int(std::count_if(data.banks.begin(), data.banks.end(),
-                                                     [](const BikImportBank &bank) { return bank.kind == kExcludedBankKind; }));
-            result.towns = part.townsWritten();
-        }
+        result.towns = part.townsWritten();
     }
-    if (data.hasCodes && result.banks != BikImportOutcome::Cancelled) {
-        BikImportCodes part(codes, groups, data, mControl);
-        result.codes = part.run(mSession, mBox);
-        if (result.codes == BikImportOutcome::Committed) {
-            result.codesWritten = int(data.codes.size());
-            result.groups = int(data.groups.size());
-        }
-    }
+    if (data.hasCodes && result.banks != BikImportOutcome::Cancelled)
+        result.codes = BikImportCodes(codes, groups, data, mControl).run(mSession, mBox);
     result.banksAfter = banks.records().value_or(0);
+    countWritten(data, result);
 }
 
 void showImportSucceeded(MessageBox &box, std::int64_t before, std::int64_t after)
