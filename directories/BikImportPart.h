@@ -41,7 +41,7 @@ protected:
     {
     }
 
-    // Writes the part; false (with failed() called) stops and undoes it.
+    // Writes the part; false (after failed(), or when advance() saw a cancel) undoes all of it.
     virtual bool write() = 0;
 
     // The number of records of the table; nullopt (with failed() called) when it cannot be read.
@@ -50,7 +50,7 @@ protected:
     bool eraseAll(Table &table);
     // Adds the table's buffer as a new record.
     bool add(Table &table, const QString &what);
-    // Notes that the last operation on `table` failed; `what` tells the user what was being done.
+    // Notes that the last operation on `table` failed; `what` tells the user what could not be done.
     bool failed(Table &table, const QString &what);
     // Counts one record of the work: reports progress, and is false when the control cancelled.
     bool advance();
