@@ -1,0 +1,140 @@
+#include "directories/BikImport.h"
+
+#include "directories/BikImportBanks.h"
+#include "directories/BikImportCodes.h"
+#include "directories/BikImportDistribution.h"
+#include "directories/BikImportEd807.h"
+#include "directories/BikImportMessage.h"
+#include "store/Dictionary.h"
+#include "store/Session.h"
+#include "store/Table.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace kovrida {
+
+namespace {
+
+bool isIncomplete(BikImportOutcome outcome)
+{
+    return outcome != BikImportOutcome::NotRun && outcome != BikImportOutcome::Committed;
+}
+
+// A count as the picture @n8 shows it: thousands grouped with commas.
+QString groupedCount(std::int64_t count)
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions({});
+    return locale.toString(qlonglong(count));
+}
+
+// What the committed parts wrote.
+void countWritten(const BikImportData &data, BikImportResult &result)
+{
+    if (result.banks == BikImportOutcome::Committed) {
+        result.banksWritten = int(data.banks.size());
+        result.excludedBanks = int(std::count_if(data.banks.begin(), data.banks.end(),
+                                                 [](const BikImportBank &bank) { return bank.kind == kExcludedBankKind; }));
+    } else {
+        result.towns = 0;
+    }
+    if (result.codes == BikImportOutcome::Committed) {
+        result.codesWritten = int(data.codes.size());
+        result.groups = int(data.groups.size());
+    }
+}
+
+} // namespace
+
+bool BikImportResult::committed() const
+{
+    return banks == BikImportOutcome::Committed || codes == BikImportOutcome::Committed;
+}
+
+bool BikImportResult::incomplete() const
+{
+    return isIncomplete(banks) || isIncomplete(codes);
+}
+
+BikImport::BikImport(Session &session, MessageBox &box, QString workFolder, BikImportControl control)
+    : mSession(session), mBox(box), mWorkFolder(std::move(workFolder)), mControl(std::move(control))
+{
+}
+
+BikImportResult BikImport::run(const QString &path, BikCountry country)
+{
+    BikImportResult result;
+    result.source = bikFileKind(path);
+    result.badFile = true;
+    if (result.source == BikFileKind::Missing)
+        return result;
+    const auto data = read(path, result.source, country);
+    if (!data) {
+        result.banks = mControl.cancelled() ? BikImportOutcome::Cancelled : BikImportOutcome::NotRun;
+        return result;
+    }
+    result.badFile = false;
+    result.version = data->version;
+    write(*data, result);
+    return result;
+}
+
+std::optional<BikImportData> BikImport::read(const QString &path, BikFileKind kind, BikCountry country)
+{
+    if (const auto problem = bikFileProblem(kind, path)) {
+        showImportMessage(mBox, *problem);
+        return std::nullopt;
+    }
+    QString error;
+    auto data = kind == BikFileKind::Distribution ? readBikDistribution(path, country, mWorkFolder, mControl, error)
+                                                  : readBikEd807(path, country, mControl, error);
+    if (!data) {
+        if (!error.isEmpty())
+            showImportMessage(mBox, error);
+        return std::nullopt;
+    }
+    if (data->isEmpty()) {
+        showImportMessage(mBox, QStringLiteral(u" В текстовом файле нет данных для загрузки !"));
+        return std::nullopt;
+    }
+    return data;
+}
+
+void BikImport::write(const BikImportData &data, BikImportResult &result)
+{
+    Table banks(mSession, tableDef("BIKCode"));
+    Table towns(mSession, tableDef("BIKTown"));
+    Table codes(mSession, tableDef("CodKBK"));
+    Table groups(mSession, tableDef("GrKBK"));
+    const bool writesBanks = !data.banks.empty();
+    // Every table opens before the first transaction: a file cannot join one that has begun.
+    const bool open = banks.open() && (!writesBanks || towns.open()) && (!data.hasCodes || (codes.open() && groups.open()));
+    if (!open) {
+        result.banks = writesBanks ? BikImportOutcome::Failed : BikImportOutcome::NotRun;
+        result.codes = data.hasCodes ? BikImportOutcome::Failed : BikImportOutcome::NotRun;
+        return;
+    }
+    result.banksBefore = banks.records().value_or(0);
+    if (writesBanks) {
+        BikImportBanks part(banks, towns, data, mControl);
+        result.banks = part.run(mSession, mBox);
+        result.towns = part.townsWritten();
+    }
+    if (data.hasCodes && result.banks != BikImportOutcome::Cancelled)
+        result.codes = BikImportCodes(codes, groups, data, mControl).run(mSession, mBox);
+    result.banksAfter = banks.records().value_or(0);
+    countWritten(data, result);
+}
+
+void showImportSucceeded(MessageBox &box, std::int64_t before, std::int64_t after)
+{
+    showImportMessage(box,
+                      QStringLiteral(u" Загрузка справочников с кодами произведена успешно.|| Было записей в справочнике БИК:  ")
+                          + groupedCount(before) + QStringLiteral(u" |") + QStringLiteral(u" Стало записей в справочнике БИК: ")
+                          + groupedCount(after),
+                      MessageIcon::Information);
+}
+
+} // namespace kovrida
