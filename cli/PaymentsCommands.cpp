@@ -1,8 +1,10 @@
 #include "cli/PaymentsCommands.h"
 
+#include "payments/ExpandPurpose.h"
 #include "payments/FormatSum.h"
 #include "payments/RequisiteChecks.h"
 #include "payments/SumInWords.h"
+#include "payments/TaxShare.h"
 #include "store/Decimal.h"
 
 #include <QTextStream>
@@ -39,7 +41,8 @@ int usage(QTextStream &err)
                           u"  check account РАСЧЕТНЫЙ_СЧЕТ БИК\n"
                           u"  check corr КОРР_СЧЕТ БИК\n"
                           u"  words СУММА [--no-zero-kopecks] [--no-point]\n"
-                          u"  format СУММА КОД_ФОРМАТА\n");
+                          u"  format СУММА КОД_ФОРМАТА\n"
+                          u"  expand ТЕКСТ СУММА\n");
     return kExitUsage;
 }
 
@@ -86,13 +89,23 @@ std::optional<Decimal> parseAmount(const QString &text, QTextStream &err)
     return amount;
 }
 
+// The amount at `index` of a command that must have `count` values and only options from `allowed`;
+// nullopt, with the usage or the bad amount written on `err`, when the command does not fit.
+std::optional<Decimal> commandAmount(const CommandWords &words, qsizetype count, qsizetype index, QTextStream &err,
+                                     const QStringList &allowed = {})
+{
+    if (!fits(words, count, allowed)) {
+        usage(err);
+        return std::nullopt;
+    }
+    return parseAmount(words.values[index], err);
+}
+
 int runWords(const CommandWords &words, QTextStream &out, QTextStream &err)
 {
     const QString noZeroKopecks = QStringLiteral(u"--no-zero-kopecks");
     const QString noPoint = QStringLiteral(u"--no-point");
-    if (!fits(words, 2, {noZeroKopecks, noPoint}))
-        return usage(err);
-    const auto amount = parseAmount(words.values[1], err);
+    const auto amount = commandAmount(words, 2, 1, err, {noZeroKopecks, noPoint});
     if (!amount)
         return kExitUsage;
     const WordsOptions options {words.options.contains(noZeroKopecks), words.options.contains(noPoint)};
@@ -102,9 +115,7 @@ int runWords(const CommandWords &words, QTextStream &out, QTextStream &err)
 
 int runFormat(const CommandWords &words, QTextStream &out, QTextStream &err)
 {
-    if (!fits(words, 3))
-        return usage(err);
-    const auto amount = parseAmount(words.values[1], err);
+    const auto amount = commandAmount(words, 3, 1, err);
     if (!amount)
         return kExitUsage;
     bool isNumber = false;
@@ -114,6 +125,25 @@ int runFormat(const CommandWords &words, QTextStream &out, QTextStream &err)
         return kExitUsage;
     }
     out << FormatSum(*amount, code) << u'\n';
+    return kExitValid;
+}
+
+// The taxes a new settings variant starts with: "НДС" 18 % charged on top, "в т.ч. НДС" 18 % contained
+// in the amount, no third.
+PurposeTaxes newVariantTaxes()
+{
+    constexpr std::int64_t kNewVariantRate = 1800; // 18.00 %
+    return {{{QStringLiteral(u"НДС"), Decimal(kNewVariantRate, kPercentPlaces), false},
+             {QStringLiteral(u"в т.ч. НДС"), Decimal(kNewVariantRate, kPercentPlaces), true},
+             {}}};
+}
+
+int runExpand(const CommandWords &words, QTextStream &out, QTextStream &err)
+{
+    const auto amount = commandAmount(words, 3, 2, err);
+    if (!amount)
+        return kExitUsage;
+    out << ExpandPurpose(words.values[1], *amount, newVariantTaxes()) << u'\n';
     return kExitValid;
 }
 
@@ -129,6 +159,8 @@ int runPaymentsCommand(const QStringList &args, QTextStream &out, QTextStream &e
         return runWords(words, out, err);
     if (command == u"format")
         return runFormat(words, out, err);
+    if (command == u"expand")
+        return runExpand(words, out, err);
     return usage(err);
 }
 

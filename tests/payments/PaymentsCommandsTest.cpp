@@ -63,6 +63,8 @@ TEST(PaymentsCommands, ChecksWritesAndRefusesBadUsage)
         {u"format 1"_s, 2, {}, true},
         {u"format 1 x"_s, 2, {}, true},
         {u"expand 1"_s, 2, {}, true},
+        {u"expand $Проц_1$ 1x"_s, 2, {}, true},
+        {u"expand $Проц_1$ 1 2"_s, 2, {}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -78,6 +80,27 @@ TEST(PaymentsCommands, NamesTheBadAmount)
     const CommandRun result = run({u"words"_s, u"12x"_s});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, u"Неверная сумма: 12x\n"_s);
+}
+
+TEST(PaymentsCommands, ExpandsPlaceholdersWithTheTaxesOfANewVariant)
+{
+    const struct {
+        QString text;
+        QString amount;
+        QString out;
+    } cases[] = {
+        // Tax 1 "НДС" 18 % is charged on top, tax 2 "в т.ч. НДС" 18 % is contained in the amount.
+        {u"В том числе НДС $Проц_1$ $Сумма_1_12345$= руб."_s, u"1180.00"_s, u"В том числе НДС 18.00 % 212,40= руб.\n"_s},
+        {u"$Имя_налога_2_12345$ $Проц_2$ равен $Сумма_2_12345$= руб."_s, u"1180"_s, u"в т.ч. НДС 18.00 % равен 180,00= руб.\n"_s},
+        {u"  Налог $Имя_налога_3_12345$$Проц_3$$Сумма_3_12345$  "_s, u"100"_s, u"Налог\n"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const CommandRun result = run({u"expand"_s, c.text, c.amount});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, QString());
+    }
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrida {
+
+// What a record form is opened for.
+enum class FormRequest { Insert, Change, Delete, View };
+
+} // namespace kovrida

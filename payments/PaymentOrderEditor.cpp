@@ -1,0 +1,175 @@
+#include "payments/PaymentOrderEditor.h"
+
+#include "payments/MessageRequests.h"
+#include "payments/PaymentOrder.h"
+#include "payments/PurposeTemplate.h"
+#include "payments/VatLine.h"
+#include "store/Table.h"
+
+namespace kovrida {
+
+namespace {
+
+// Colour markers 1-17 are the palette; 0 is none.
+constexpr std::int64_t kLastColourMarker = 17;
+
+} // namespace
+
+PaymentOrderEditor::PaymentOrderEditor(Table &plat, FormRequest request, const PaymentOrderDefaults &defaults,
+                                       DayNumber workingDate)
+    : mPlat(plat), mDefaults(defaults), mRequest(request), mVatRate(defaults.vatRate)
+{
+    Record &order = record();
+    if (order.integer("D_BANK") != kNoDate) {
+        mDeleteRefused = request == FormRequest::Delete;
+        mRequest = FormRequest::View;
+    }
+    if (mRequest == FormRequest::Insert)
+        PaymentOrder(order).prime(defaults, workingDate);
+    if (order.integer("COLOR") > kLastColourMarker)
+        order.setInteger("COLOR", 0);
+    mRemark = PaymentOrder(order).remark();
+}
+
+Record &PaymentOrderEditor::record()
+{
+    return mPlat.record();
+}
+
+std::optional<MessageBoxRequest> PaymentOrderEditor::openingMessage() const
+{
+    if (!mDeleteRefused)
+        return std::nullopt;
+    return noticeRequest(QStringLiteral(u" Нельзя удалять документ с проводкой по банку !"), MessageIcon::Warning);
+}
+
+QString PaymentOrderEditor::caption() const
+{
+    switch (mRequest) {
+    case FormRequest::Insert:
+        return QStringLiteral(u"Добавить платежку ?");
+    case FormRequest::Change:
+        return QStringLiteral(u"Изменить платежку ?");
+    case FormRequest::View:
+        return QStringLiteral(u"Просмотр платежки");
+    case FormRequest::Delete:
+        break;
+    }
+    return QStringLiteral(u"Платежный документ");
+}
+
+QString PaymentOrderEditor::cancelCaption() const
+{
+    return readOnly() ? QStringLiteral(u"Закрыть") : QStringLiteral(u"Нет");
+}
+
+PaymentOrderEditor::PrinterIcon PaymentOrderEditor::printerIcon(bool notPrinted)
+{
+    return notPrinted ? PrinterIcon::CrossedPrinter : PrinterIcon::Printer;
+}
+
+bool PaymentOrderEditor::paymentKindShown() const
+{
+    return mPlat.record().integer("ERASE_3") == 0;
+}
+
+QString PaymentOrderEditor::bankPassageText() const
+{
+    return PaymentOrder(mPlat.record()).bankPassageText();
+}
+
+void PaymentOrderEditor::setIndicator(BudgetIndicator which, const QString &value)
+{
+    mRemark.indicator(which) = value.left(indicatorWidth(which));
+}
+
+std::optional<QString> PaymentOrderEditor::vatLineText() const
+{
+    return vatLine(mPlat.record().decimal("S1"), mVatRate, mDefaults.amountFormat);
+}
+
+PaymentOrderEditor::VatLineStep PaymentOrderEditor::vatLineStep() const
+{
+    if (mPlat.record().decimal("S1").isZero())
+        return {noticeRequest(QStringLiteral(u" Для расчета НДС необходимо указать сумму документа !"), MessageIcon::Warning)};
+    const auto line = vatLineText();
+    if (!line)
+        return {noticeRequest(QStringLiteral(u" Для расчета НДС указана неверная ставка налога !"), MessageIcon::Warning)};
+    return {questionRequest(QStringLiteral(u" Добавить в назначение платежа строку:|") + *line), true};
+}
+
+void PaymentOrderEditor::addVatLine()
+{
+    if (const auto line = vatLineText())
+        mRemark.purpose = appendLine(mRemark.purpose, *line);
+}
+
+void PaymentOrderEditor::insertTemplate(const PurposeTemplate &chosen, const PurposeTaxes &taxes)
+{
+    mRemark.purpose = kovrida::insertTemplate(mRemark.purpose, chosen, mPlat.record().decimal("S1"), taxes);
+}
+
+MessageBoxRequest PaymentOrderEditor::clearPurposeQuestion()
+{
+    return questionRequest(QStringLiteral(u" Удалить назначение платежа ?"));
+}
+
+std::optional<MessageBoxRequest> PaymentOrderEditor::checkPayee(const Record &payee)
+{
+    if (payee.integer("BLACKLIS") == 0)
+        return std::nullopt;
+    mPlat.record().setInteger("POTREB", 0);
+    return noticeRequest(QStringLiteral(u" Операции по клиенту запрещены - он в черном списке !"), MessageIcon::Information);
+}
+
+MessageBoxRequest PaymentOrderEditor::defaultPayerQuestion()
+{
+    return questionRequest(QStringLiteral(u" Установить предприятие по умолчанию из настройки программы ?"));
+}
+
+void PaymentOrderEditor::useDefaultPayer()
+{
+    mPlat.record().setInteger("PAY", mDefaults.payer);
+}
+
+void PaymentOrderEditor::dueDateFromDate()
+{
+    Record &order = mPlat.record();
+    order.setInteger("SR1", order.integer("DATEX") + mDefaults.dayOffset);
+}
+
+void PaymentOrderEditor::dropDateOnPurpose()
+{
+    const auto date = static_cast<DayNumber>(mPlat.record().integer("DATEX"));
+    if (date == kNoDate)
+        return;
+    setPurpose(mRemark.purpose + u' ' + formatDate(date) + QStringLiteral(u" г."));
+}
+
+bool PaymentOrderEditor::save()
+{
+    if (readOnly())
+        return true;
+    bool done = false;
+    if (mRequest == FormRequest::Delete) {
+        done = mPlat.erase();
+    } else {
+        PaymentOrder order(mPlat.record());
+        order.rebuildYear();
+        order.setRemark(mRemark);
+        done = mPlat.put();
+    }
+    if (!done)
+        mPlat.reportError();
+    return done;
+}
+
+std::optional<MessageBoxRequest> counterpartyReminder(const Record &client)
+{
+    const QString reminder = client.text("MESSAGEX");
+    if (clipBlanks(reminder).isEmpty())
+        return std::nullopt;
+    return noticeRequest(u' ' + reminder, MessageIcon::Information);
+}
+
+} // namespace kovrida

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+
+#include <optional>
+
+namespace kovrida {
+
+class Record;
+class Session;
+
+// The date of another payment order of the same year (PLA:YEAR) with the same number (PLA:NOMER) as
+// `order`, the first in key order; nullopt when there is none or Plat cannot be read. The search walks
+// a table of its own, so the caller's buffer and place in Plat stay as they were.
+std::optional<QDate> reusedNumberDate(Session &session, const Record &order);
+
+} // namespace kovrida
