@@ -1,5 +1,6 @@
 // kovrida-cli: the program's data and rules from the command line.
 #include "cli/ConsoleMessageBox.h"
+#include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/SetupCommands.h"
@@ -20,12 +21,13 @@ namespace {
 constexpr auto kUsage =
     "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
-    "  setup list | setup current N\n"
-    "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД";
+    "  setup list | setup current N | import-bik ФАЙЛ\n"
+    "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА";
 
 bool isPaymentsCommand(const QString &name)
 {
-    return name == QStringLiteral("check") || name == QStringLiteral("words") || name == QStringLiteral("format");
+    return name == QStringLiteral("check") || name == QStringLiteral("words") || name == QStringLiteral("format") ||
+           name == QStringLiteral("expand");
 }
 
 } // namespace
@@ -52,7 +54,8 @@ int main(int argc, char **argv)
     if (isPaymentsCommand(command))
         return kovrida::runPaymentsCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
-    if (!setup && !kovrida::isStoreCommand(command)) {
+    const bool importBik = command == QStringLiteral("import-bik");
+    if (!setup && !importBik && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -65,5 +68,9 @@ int main(int argc, char **argv)
         return kovrida::kExitBadUsage;
     }
     kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages);
-    return setup ? kovrida::runSetupCommand(args, session, out, err) : kovrida::runStoreCommand(args, session, out, err);
+    if (setup)
+        return kovrida::runSetupCommand(args, session, out, err);
+    if (importBik)
+        return kovrida::runDirectoriesCommand(args, session, out, err);
+    return kovrida::runStoreCommand(args, session, out, err);
 }
