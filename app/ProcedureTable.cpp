@@ -5,7 +5,7 @@
 #include "output/ui/DayCounterDialog.h"
 #include "shell/SettingsVariants.h"
 #include "shell/WorkingDate.h"
-#include "shell/ui/Procedures.h"
+#include "framework/ui/Procedures.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"

@@ -5,7 +5,7 @@
 #include "framework/ui/WidgetMessageBox.h"
 #include "shell/Startup.h"
 #include "shell/ui/MainFrame.h"
-#include "shell/ui/Procedures.h"
+#include "framework/ui/Procedures.h"
 
 #include <QApplication>
 #include <QFont>

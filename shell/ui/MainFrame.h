@@ -4,7 +4,7 @@
 #include "shell/FramePreferences.h"
 #include "shell/OpenWindows.h"
 #include "shell/ui/GreetingWindow.h"
-#include "shell/ui/Procedures.h"
+#include "framework/ui/Procedures.h"
 
 #include <QMainWindow>
 #include <QPointer>
