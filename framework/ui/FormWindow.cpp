@@ -46,6 +46,14 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+std::unique_ptr<KeyOrder> identityOf(const TableDef &table)
+{
+    const int identity = KeyOrder::identityKey(table);
+    if (identity < 0)
+        throw std::logic_error("a form needs a table with an identity key: " + std::string(table.label));
+    return std::make_unique<KeyOrder>(table, identity);
+}
+
 } // namespace
 
 struct FormWindow::Binding {
@@ -57,14 +65,9 @@ struct FormWindow::Binding {
 
 FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest request, QWidget *parent)
     : QDialog(parent), mContext(context), mRequest(request), mTable(std::make_unique<Table>(context.session, table)),
-      mRecord(std::make_unique<Record>(table)), mFields(new QFormLayout), mOk(new QPushButton(QStringLiteral("Да"), this)),
+      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mFields(new QFormLayout), mOk(new QPushButton(QStringLiteral("Да"), this)),
       mCancel(new QPushButton(QStringLiteral("Нет"), this)), mHelp(new QPushButton(QStringLiteral("Справка"), this))
 {
-    const int identity = KeyOrder::identityKey(table);
-    if (identity < 0)
-        throw std::logic_error("a form needs a table with an identity key: " + std::string(table.label));
-    mIdentity = std::make_unique<KeyOrder>(table, identity);
-
     mOk->setToolTip(QStringLiteral("Выполнить операцию"));
     mOk->setDefault(true);
     mCancel->setToolTip(QStringLiteral("Отменить операцию"));
@@ -109,12 +112,11 @@ int FormWindow::fieldOf(std::string_view field) const
     return index;
 }
 
-QLabel *FormWindow::labelFor(const QString &label, QWidget *buddy)
+void FormWindow::addRow(const QString &label, QWidget *edit)
 {
     auto *caption = new QLabel(label, this);
-    caption->setBuddy(buddy);
-    mFields->addRow(caption, buddy);
-    return caption;
+    caption->setBuddy(edit);
+    mFields->addRow(caption, edit);
 }
 
 QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture)
@@ -131,7 +133,7 @@ QLineEdit *FormWindow::addField(const QString &label, std::string_view field, co
     if (shown->kind() == DisplayPicture::Kind::Number || shown->kind() == DisplayPicture::Kind::Date)
         edit->installEventFilter(this);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(shown->width(), kNarrowestField, kWidestField));
-    labelFor(label, edit);
+    addRow(label, edit);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, shown});
     return edit;
 }
@@ -142,7 +144,7 @@ QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view f
     auto *edit = new QPlainTextEdit(this);
     edit->setTabChangesFocus(true);
     edit->installEventFilter(this);
-    labelFor(label, edit);
+    addRow(label, edit);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, std::nullopt});
     return edit;
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 class QFormLayout;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -97,7 +96,7 @@ private:
     struct Binding; // an edit control and the field it shows
 
     int fieldOf(std::string_view field) const;
-    QLabel *labelFor(const QString &label, QWidget *buddy);
+    void addRow(const QString &label, QWidget *edit);
     bool primeNew(const std::function<void(Record &)> &defaults);
     bool readAgain(const Record &current);
     void deleteAfterAsking();
