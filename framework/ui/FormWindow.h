@@ -1,0 +1,124 @@
+#pragma once
+
+#include "framework/ui/WindowContext.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QFormLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kovrida {
+
+class KeyOrder;
+class Record;
+class Table;
+struct TableDef;
+
+// What a form is asked to do with a record.
+enum class FormRequest { Insert, Change, Delete, View };
+
+// The window captions of a form by request, which name the operation: "Добавить новый проект ?",
+// "Изменить проект ?", "Просмотр проекта".
+struct FormCaptions {
+    QString insert;
+    QString change;
+    QString view;
+};
+
+// The base of every form: one record of one table under a request. A form is described by its
+// subclass's constructor (captions, help topic, fields with their pictures) and, where needed, by
+// prepare() and check(). The form reads and writes through a table of its own on the session;
+// record trouble is shown through the record-handling messages (15 for a duplicate, 7 for a record
+// another workstation changed, 10 before changes are thrown away, 11 before a delete), the form's
+// own warnings through the window's message box.
+//
+// Insert primes a new record (cleared, the caller's defaults, numbered and added at once, so the
+// user sees its number) and saves it over the primed one; cancelling deletes the primed record
+// again (so does destroying the window before the request ended). Change and view read the record
+// again by the table's identity key. Delete asks and deletes without showing the window. In view
+// mode every editing control is disabled, "Да" is hidden and the cancel button reads "Закрыть".
+// Ctrl+Enter in a multi-line field saves; in number and date fields the decimal key of the
+// keypad types "." whatever the keyboard layout; F1 opens the help topic.
+class FormWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Throws std::logic_error for a table without an identity key (a form must find its record again).
+    FormWindow(WindowContext context, const TableDef &table, FormRequest request, QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    // Begins the request on `current` (the record the caller highlights; not used by insert, which
+    // calls `defaults` on the cleared record before numbering it). True when the window is to be
+    // shown; false when the request has ended already (deleted, refused, or the record could not be
+    // read or primed, which the user has been told), completed() says which.
+    bool start(const Record *current, const std::function<void(Record &)> &defaults = {});
+
+    FormRequest request() const { return mRequest; }
+    // Whether the request was carried out (saved or deleted).
+    bool completed() const { return mCompleted; }
+    // The record as the request left it: as saved or deleted, else as read or primed.
+    const Record &record() const { return *mRecord; }
+
+    // Reads the fields, checks them and saves the record ("Да"); in view mode only closes. The window
+    // stays open, with a message, when a field does not read, a check fails or the store refuses.
+    void save();
+    // Cancels ("Нет", Esc, closing the window): asks first when a field was changed; deletes the
+    // primed record of an insert.
+    void reject() override;
+
+protected:
+    void setCaptions(FormCaptions captions);
+    void setHelpTopic(const QString &topic);
+
+    // An edit field for a table field, shown and read through the display picture; `label` may
+    // carry a "&" accelerator. Throws std::invalid_argument for a field or picture the table cannot
+    // have.
+    QLineEdit *addField(const QString &label, std::string_view field, const QString &picture);
+    // A multi-line edit for a text field or memo.
+    QPlainTextEdit *addTextArea(const QString &label, std::string_view field);
+
+    // Fills in what a record still lacks once primed or read, before the window shows it (the date
+    // of a new project). Does nothing by default.
+    virtual void prepare(Record &record);
+    // The form's own checks of the record about to be saved: the message to show when one fails.
+    virtual std::optional<QString> check(const Record &record) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Binding; // an edit control and the field it shows
+
+    int fieldOf(std::string_view field) const;
+    void addRow(const QString &label, QWidget *edit);
+    bool primeNew(const std::function<void(Record &)> &defaults);
+    bool readAgain(const Record &current);
+    void deleteAfterAsking();
+    void applyRequest();
+    void load(const Record &record);
+    const Binding *collect(Record &record) const;
+    bool changed() const;
+    void failedSave();
+    void warn(const QString &text);
+
+    WindowContext mContext;
+    FormRequest mRequest;
+    std::unique_ptr<Table> mTable;
+    std::unique_ptr<KeyOrder> mIdentity;
+    std::unique_ptr<Record> mRecord;
+    bool mCompleted = false;
+    FormCaptions mCaptions;
+    std::vector<Binding> mBindings;
+    QFormLayout *mFields;
+    QPushButton *mOk;
+    QPushButton *mCancel;
+    QPushButton *mHelp;
+};
+
+} // namespace kovrida
