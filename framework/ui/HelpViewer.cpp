@@ -68,7 +68,7 @@ HelpViewer *showHelp(QWidget *window, const QString &topic)
 void installHelp(QWidget *window, const QString &topic)
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut); // inside the frame, F1 belongs to the window that has the focus
     QObject::connect(shortcut, &QShortcut::activated, window, [window, topic] { showHelp(window, topic); });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/MainFrame.h"
 
 #include "framework/MessageBox.h"
+#include "framework/ui/HelpViewer.h"
 #include "shell/Greeting.h"
 #include "shell/ui/GreetingWindow.h"
 #include "shell/ui/MenuStyle.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -76,6 +78,8 @@ QAction *MainFrame::commandAction(const Command &command, QObject *parent)
     auto *action = new QAction(command.caption, parent);
     if (!command.shortcut.isEmpty())
         action->setShortcut(QKeySequence(command.shortcut));
+    if (command.procedure == kHelpContentsProcedure)
+        action->setShortcutContext(Qt::WidgetShortcut); // F1 is the open window's own help first: see keyPressEvent
     connect(action, &QAction::triggered, this, [this, command] { give(command); });
     return action;
 }
@@ -226,7 +230,7 @@ void MainFrame::give(const Command &command)
 
 void MainFrame::startProcedure(const Command &command, bool silent)
 {
-    if (command.procedure == kExitProcedure || command.procedure == kOpenAddressProcedure ||
+    if (command.procedure == kExitProcedure || command.procedure == kHelpContentsProcedure || command.procedure == kOpenAddressProcedure ||
         command.procedure == kPrinterSetupProcedure || command.procedure == kEditProcedure) {
         doFrameAction(command);
         return;
@@ -258,6 +262,8 @@ void MainFrame::doFrameAction(const Command &command)
 {
     if (command.procedure == kExitProcedure) {
         close();
+    } else if (command.procedure == kHelpContentsProcedure) {
+        showHelp(this, QStringLiteral("index.htm"));
     } else if (command.procedure == kOpenAddressProcedure) {
         QDesktopServices::openUrl(QUrl(command.argument));
     } else if (command.procedure == kPrinterSetupProcedure) {
@@ -290,6 +296,16 @@ void MainFrame::greet()
     });
     mGreeting->move(geometry().center() - mGreeting->rect().center());
     mGreeting->show();
+}
+
+void MainFrame::keyPressEvent(QKeyEvent *event)
+{
+    // A window inside the frame answers F1 with its own topic; F1 that reaches the frame opens the contents.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        give({QStringLiteral("Вызов справки"), {}, kHelpContentsProcedure, {}});
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainFrame::changeEvent(QEvent *event)

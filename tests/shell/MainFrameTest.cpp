@@ -1,6 +1,7 @@
 // The main frame as the user meets it: commands by their keys, the notice for a command not there
 // yet, the one-window rule, the greeting, the "&Окно" preferences applied at once and kept on exit.
 #include "framework/ScriptedMessageBox.h"
+#include "framework/ui/HelpViewer.h"
 #include "shell/ui/GreetingWindow.h"
 #include "shell/ui/MainFrame.h"
 #include "tests/support/TempFolder.h"
@@ -137,6 +138,22 @@ TEST_F(MainFrameTest, WindowPreferencesApplyAtOnceAndAreKeptOnExit)
     EXPECT_EQ(preferences.value(QStringLiteral("TabTop")).toInt(), 0);
     EXPECT_EQ(preferences.value(QStringLiteral("ImageBar")).toInt(), 1);
     EXPECT_EQ(preferences.value(QStringLiteral("TabStyle")).toInt(), 0);
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST_F(MainFrameTest, F1OpensTheHelpContents)
+{
+    auto frame = makeFrame();
+    QTest::keyClick(frame.get(), Qt::Key_F1);
+    auto *help = frame->findChild<HelpViewer *>();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->topic(), QStringLiteral("index.htm"));
+    EXPECT_TRUE(help->notice().isEmpty());
 }
 
 } // namespace
