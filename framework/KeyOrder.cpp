@@ -8,17 +8,6 @@ namespace kovrida {
 
 namespace {
 
-// The store gives a text column one collation for all its keys: letter case is ignored when any
-// case-insensitive key contains the field.
-bool ignoresCase(const TableDef &table, std::string_view field)
-{
-    for (const KeyDef &key : table.keys)
-        for (const KeyComponent &component : key.components)
-            if (component.field == field && key.has(NoCase))
-                return true;
-    return false;
-}
-
 template <typename T>
 int compareValues(const T &a, const T &b)
 {
@@ -35,7 +24,7 @@ KeyOrder::KeyOrder(const TableDef &table, int key)
     : mTable(&table), mKey(key)
 {
     for (const KeyComponent &component : table.keys.at(static_cast<std::size_t>(key)).components)
-        mComponents.push_back({table.fieldIndex(component.field), component.descending, ignoresCase(table, component.field)});
+        mComponents.push_back({table.fieldIndex(component.field), component.descending, table.ignoresCase(component.field)});
 }
 
 int KeyOrder::compare(const Record &a, const Record &b, int components) const

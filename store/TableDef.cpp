@@ -38,4 +38,13 @@ std::string TableDef::qualified(std::string_view name) const
     return std::string(prefix) + ':' + std::string(name);
 }
 
+bool TableDef::ignoresCase(std::string_view field) const
+{
+    for (const KeyDef &key : keys)
+        for (const KeyComponent &component : key.components)
+            if (component.field == field && key.has(NoCase))
+                return true;
+    return false;
+}
+
 } // namespace kovrida

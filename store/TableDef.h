@@ -82,6 +82,10 @@ struct TableDef {
     int keyIndex(std::string_view name) const;
     // "PLA:DATEX"
     std::string qualified(std::string_view name) const;
+
+    // Whether a text field compares without regard to letter case: it does everywhere (in every key
+    // and search) when any case-insensitive key holds it.
+    bool ignoresCase(std::string_view field) const;
 };
 
 } // namespace kovrida

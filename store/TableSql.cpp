@@ -32,17 +32,6 @@ bool isText(const FieldDef &field)
     return valueKind(field) == ValueKind::Text && field.type != FieldType::Memo;
 }
 
-// A text column compares without regard to letter case when it is part of a case-insensitive key;
-// the collation is the column's own, so indexes and comparisons agree without naming it again.
-const char *columnCollation(const TableDef &table, const FieldDef &field)
-{
-    for (const KeyDef &key : table.keys)
-        for (const KeyComponent &component : key.components)
-            if (component.field == field.name && key.has(NoCase))
-                return kRussianNoCaseCollation;
-    return kRussianCollation;
-}
-
 std::string columnDeclaration(const TableDef &table, const FieldDef &field)
 {
     const std::string name = quoteIdentifier(field.name);
@@ -52,7 +41,8 @@ std::string columnDeclaration(const TableDef &table, const FieldDef &field)
     case ValueKind::Text:
         if (field.type == FieldType::Memo)
             return name + " TEXT NOT NULL DEFAULT ''";
-        return name + " TEXT NOT NULL DEFAULT '' COLLATE " + columnCollation(table, field);
+        // The collation is the column's own, so indexes and comparisons agree without naming it again.
+        return name + " TEXT NOT NULL DEFAULT '' COLLATE " + (table.ignoresCase(field.name) ? kRussianNoCaseCollation : kRussianCollation);
     case ValueKind::Bytes: return name + " BLOB NOT NULL DEFAULT x''";
     case ValueKind::None: break;
     }

@@ -2,7 +2,7 @@
 
 #include "framework/Dates.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

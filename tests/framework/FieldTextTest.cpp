@@ -3,7 +3,7 @@
 #include "framework/Dates.h"
 #include "store/Dictionary.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "framework/ui/RecordListModel.h"
 #include "store/Table.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/framework/SampleWindows.h"
 #include "tests/support/StoreFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/framework/ModelWarnings.h"
 #include "tests/framework/PlatOrders.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>

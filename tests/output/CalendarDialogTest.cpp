@@ -3,7 +3,7 @@
 #include "output/DateTexts.h"
 #include "output/ui/CalendarGrid.h"
 #include "output/ui/DatePicker.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/output/Keyboard.h"
 

@@ -1,6 +1,6 @@
 #include "output/CalendarMove.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/output/Days.h"
 
 #include <gtest/gtest.h>

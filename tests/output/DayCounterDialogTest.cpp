@@ -1,7 +1,7 @@
 #include "output/ui/DayCounterDialog.h"
 
 #include "output/ui/DateField.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/output/Keyboard.h"
 

@@ -1,7 +1,7 @@
 #include "output/PeriodChoice.h"
 #include "output/PeriodChoiceStore.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/output/Days.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "output/ui/StepDateDialog.h"
 
 #include "output/ui/DatePicker.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/output/Keyboard.h"
 

@@ -1,4 +1,5 @@
 #include "cli/PaymentsCommands.h"
+#include "tests/support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using test::CommandRun;
 
 CommandRun run(const QStringList &args)
 {
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.exitCode = runPaymentsCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return test::runCommand([&](QTextStream &out, QTextStream &err) { return runPaymentsCommand(args, out, err); });
 }
 
 struct CommandCase {

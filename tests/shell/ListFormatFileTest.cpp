@@ -1,7 +1,7 @@
 #include "shell/ListFormatFile.h"
 
 #include "framework/ScriptedMessageBox.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

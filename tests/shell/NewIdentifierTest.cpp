@@ -1,6 +1,6 @@
 #include "shell/NewIdentifier.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

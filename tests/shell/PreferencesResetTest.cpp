@@ -2,7 +2,7 @@
 // warning when the layouts cannot be removed.
 #include "shell/PreferencesReset.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>

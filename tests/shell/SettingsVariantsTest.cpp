@@ -4,7 +4,7 @@
 
 #include "framework/Dates.h"
 #include "store/NewDatabase.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/support/StoreFixture.h"
 

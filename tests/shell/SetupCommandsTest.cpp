@@ -3,7 +3,8 @@
 
 #include "shell/SettingsVariants.h"
 #include "store/NewDatabase.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct CommandRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using test::CommandRun;
 
 class SetupCommandsTest : public ::testing::Test {
 protected:
@@ -37,13 +34,7 @@ protected:
 
     CommandRun run(const QString &line)
     {
-        CommandRun result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.exitCode = runSetupCommand(line.split(u' '), *store.session, out, err);
-        out.flush();
-        err.flush();
-        return result;
+        return test::runCommand([&](QTextStream &out, QTextStream &err) { return runSetupCommand(line.split(u' '), *store.session, out, err); });
     }
 
     test::StoreFixture store;

@@ -1,6 +1,6 @@
 #include "shell/TemporaryFolder.h"
 
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

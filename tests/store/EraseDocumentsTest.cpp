@@ -4,7 +4,7 @@
 #include "store/EraseDocuments.h"
 
 #include "framework/Dates.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"
 #include "tests/support/StoreFixture.h"

@@ -5,7 +5,7 @@
 #include "framework/Dates.h"
 #include "store/Cp1251.h"
 #include "store/NewDatabase.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "store/NewDatabase.h"
 
 #include "framework/Dates.h"
-#include "tests/framework/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"
 #include "tests/support/StoreFixture.h"
