@@ -54,6 +54,20 @@ void setFieldCut(Record &record, int field, const QString &text)
     record.setText(field, text.trimmed().left(capacity));
 }
 
+std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value)
+{
+    if (!window.start())
+        return std::nullopt;
+    if (!value.trimmed().isEmpty()) {
+        Record values(window.model().order().table());
+        values.setText(field, value.trimmed());
+        window.locate(values);
+    }
+    if (window.exec() != QDialog::Accepted || !window.selectedRecord())
+        return std::nullopt;
+    return *window.selectedRecord();
+}
+
 InPlaceListWindow::InPlaceListWindow(WindowContext context, ListDescription description, InPlaceEditing editing,
                                      ListMode mode, QWidget *parent)
     : ListWindow(context, description, mode, parent), mContext(context), mEditing(std::move(editing)), mMode(mode),

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     ~InPlaceListWindow() override;
 
     // Opens the tables; false when they cannot be opened (already shown).
-    bool start();
+    virtual bool start();
 
     // A button of the list, placed before " Выбрать" and " Закрыть".
     QPushButton *addButton(const QString &text, const QString &tip);
@@ -83,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     Table &table() { return *mTable; }
+    const WindowContext &context() const { return mContext; }
 
 private:
     void openEditors(int row, const Record &values);
@@ -105,6 +107,10 @@ private:
     QPushButton *mDeleteButton = nullptr;
     int mExtraButtons = 0;
 };
+
+// Runs a list in select mode, modal, at the place where `field` holds `value` (when not blank): the
+// record the user chose; nullopt when the list could not open or was closed without a choice.
+std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value);
 
 // Sets the left-aligned, clipped text into a text field, cut to what the field holds.
 void setFieldCut(Record &record, int field, const QString &text);
