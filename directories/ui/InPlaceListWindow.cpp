@@ -27,7 +27,6 @@ constexpr std::uint16_t kMessageConfirmDelete = 11;
 
 // ListWindow lays out the title, the tabs, the locator, the rows and the button row, in this order;
 // its button row starts with its own three (hidden) form buttons and a stretch.
-constexpr int kRowsPlace = 3;
 constexpr int kButtonRowPlace = 4;
 constexpr int kFormButtons = 3;
 
@@ -72,7 +71,8 @@ InPlaceListWindow::InPlaceListWindow(WindowContext context, ListDescription desc
                                      ListMode mode, QWidget *parent)
     : ListWindow(context, description, mode, parent), mContext(context), mEditing(std::move(editing)), mMode(mode),
       mTable(std::make_unique<Table>(context.session, *description.table)),
-      mIdentity(std::make_unique<KeyOrder>(*description.table, KeyOrder::identityKey(*description.table)))
+      mIdentity(std::make_unique<KeyOrder>(*description.table, KeyOrder::identityKey(*description.table))),
+      mButtonRow(qobject_cast<QBoxLayout *>(layout()->itemAt(kButtonRowPlace)->layout()))
 {
     if (!editable())
         return;
@@ -103,17 +103,12 @@ bool InPlaceListWindow::editable() const
     return !mEditing.columns.empty() && mMode != ListMode::View;
 }
 
-QBoxLayout *InPlaceListWindow::buttonRow() const
-{
-    return qobject_cast<QBoxLayout *>(layout()->itemAt(kButtonRowPlace)->layout());
-}
-
 QPushButton *InPlaceListWindow::addButton(const QString &text, const QString &tip)
 {
     auto *button = new QPushButton(text, this);
     button->setToolTip(tip);
     button->setAutoDefault(false); // Enter belongs to the list
-    buttonRow()->insertWidget(kFormButtons + mExtraButtons++, button);
+    mButtonRow->insertWidget(kFormButtons + mExtraButtons++, button);
     return button;
 }
 
@@ -130,14 +125,17 @@ QPushButton *InPlaceListWindow::addCopyButton(const QString &tip, std::function<
 
 void InPlaceListWindow::enableWithRow(QPushButton *button)
 {
-    button->setEnabled(currentRecord().has_value());
-    connect(view()->selectionModel(), &QItemSelectionModel::currentRowChanged, button,
-            [this, button] { button->setEnabled(currentRecord().has_value()); });
+    const auto update = [this, button] { button->setEnabled(currentRecord().has_value()); };
+    update();
+    connect(view()->selectionModel(), &QItemSelectionModel::currentRowChanged, button, update);
+    // Reading the rows again drops the highlight without a word.
+    connect(&model(), &QAbstractItemModel::modelReset, button, update);
 }
 
 void InPlaceListWindow::addAboveRows(QWidget *widget)
 {
-    qobject_cast<QBoxLayout *>(layout())->insertWidget(kRowsPlace, widget);
+    auto *rows = qobject_cast<QBoxLayout *>(layout());
+    rows->insertWidget(rows->indexOf(view()), widget);
 }
 
 void InPlaceListWindow::addAtTop(QWidget *widget)

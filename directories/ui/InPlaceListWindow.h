@@ -91,13 +91,13 @@ private:
     void closeEditors();
     bool readEditors(Record &record);
     bool editable() const;
-    QBoxLayout *buttonRow() const;
 
     WindowContext mContext;
     InPlaceEditing mEditing;
     ListMode mMode;
     std::unique_ptr<Table> mTable;
     std::unique_ptr<KeyOrder> mIdentity;
+    QBoxLayout *mButtonRow;
     std::vector<QLineEdit *> mEditors;
     std::function<void(Record &)> mDefaults;
     bool mInserting = false;
