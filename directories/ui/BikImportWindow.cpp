@@ -1,0 +1,183 @@
+#include "directories/ui/BikImportWindow.h"
+
+#include "directories/BikImportFile.h"
+#include "framework/RecordMessages.h"
+#include "framework/ui/HelpViewer.h"
+#include "store/Session.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace kovrida {
+
+namespace {
+
+const QString kNo = QStringLiteral("Нет");
+const QString kCancel = QStringLiteral("Отменить");
+
+} // namespace
+
+BikImportWindow::BikImportWindow(StorePaths paths, MessageBox &box, QString temporaryFolder, QWidget *parent)
+    : QDialog(parent), mPaths(std::move(paths)), mTemporaryFolder(std::move(temporaryFolder)), mRelay(box, this)
+{
+    mFields = new QFormLayout;
+    mProgress = new QProgressBar(this);
+    mProgress->setAccessibleName(QStringLiteral("Выполнение операции"));
+    mProgress->setValue(0);
+    mExecute = new QPushButton(QStringLiteral("Выполнить операцию"), this);
+    mExecute->setDefault(true);
+    mClose = new QPushButton(kNo, this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(mExecute);
+    buttons->addWidget(mClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(mFields);
+    layout->addWidget(new QLabel(QStringLiteral("Выполнение операции"), this));
+    layout->addWidget(mProgress);
+    layout->addLayout(buttons);
+    connect(mExecute, &QPushButton::clicked, this, &BikImportWindow::execute);
+    connect(mClose, &QPushButton::clicked, this, &BikImportWindow::reject);
+    installHelp(this, QStringLiteral("ImportBIK.htm"));
+}
+
+BikImportWindow::~BikImportWindow()
+{
+    // The window does not close while an import runs; should it be destroyed anyway, the worker is
+    // stopped before the window it reports to goes.
+    if (mWorker) {
+        mCancel = true;
+        mWorker->wait();
+    }
+}
+
+void BikImportWindow::prepareFile(const QString &chosenPath)
+{
+    setWindowTitle(QStringLiteral("Загрузить справочник БИК и КБК из файла ?"));
+    mChosenPath = chosenPath;
+    auto *country = new QGroupBox(QStringLiteral("Страна"), this);
+    mRussia = new QRadioButton(QStringLiteral("&1. РОССИЯ"), country);
+    auto *ukraine = new QRadioButton(QStringLiteral("&2. УКРАИНА"), country);
+    mRussia->setChecked(true);
+    auto *choices = new QVBoxLayout(country);
+    choices->addWidget(mRussia);
+    choices->addWidget(ukraine);
+    mFields->addRow(country);
+    mRussia->setFocus();
+}
+
+void BikImportWindow::prepareInternet(BikImportServers servers, int firstServer)
+{
+    setWindowTitle(QStringLiteral("Загрузить справочники БИК и КБК ?"));
+    mServers = std::move(servers);
+    mExecute->setEnabled(false);
+    mFields->addRow(new QLabel(QStringLiteral("Поиск справочника на серверах в сети Internet ..."), this));
+    auto offer = std::make_shared<std::optional<BikServerOffer>>();
+    runOnWorker(
+        [this, offer, firstServer](Session &session, MessageBox &box, const BikImportControl &) {
+            *offer = BikImportInternet(session, box, *mServers, mTemporaryFolder).findOffer(firstServer);
+        },
+        [this, offer] {
+            if (!*offer) {
+                QDialog::reject();
+                return;
+            }
+            showOffer(**offer);
+        });
+}
+
+void BikImportWindow::showOffer(const BikServerOffer &offer)
+{
+    mOffer = offer;
+    while (mFields->rowCount() > 0)
+        mFields->removeRow(0);
+    auto *heading = new QLabel(QStringLiteral(" Доступен справочник БИК "), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    mFields->addRow(heading);
+    mFields->addRow(QStringLiteral("Дата версии"), new QLabel(formatDate(offer.version), this));
+    mFields->addRow(QStringLiteral("Количество записей"), new QLabel(QString::number(offer.records), this));
+    mFields->addRow(QStringLiteral("Размер обновления"),
+                    new QLabel(QString::number(offer.sizeKb) + QStringLiteral(" KByte"), this));
+    mFields->addRow(QStringLiteral("Сервер в Internet"), new QLabel(offer.host, this));
+    mExecute->setEnabled(true);
+    mExecute->setFocus();
+}
+
+void BikImportWindow::execute()
+{
+    if (isRunning() || (mChosenPath.isEmpty() && !mOffer))
+        return;
+    mExecute->setEnabled(false);
+    Work work;
+    if (mOffer) {
+        work = [this](Session &session, MessageBox &box, const BikImportControl &control) {
+            HttpDownloadOptions download;
+            download.progress = control.progress;
+            download.cancel = control.cancel;
+            BikImportInternet internet(session, box, *mServers, mTemporaryFolder, download);
+            mResult = internet.downloadAndImport(*mOffer, control);
+        };
+    } else {
+        const BikCountry country = mRussia->isChecked() ? BikCountry::Russia : BikCountry::Ukraine;
+        work = [this, country](Session &session, MessageBox &box, const BikImportControl &control) {
+            mResult = importBikFile(session, box, mChosenPath, country, mTemporaryFolder, control);
+        };
+    }
+    runOnWorker(std::move(work), [this] { accept(); });
+}
+
+BikImportControl BikImportWindow::control()
+{
+    BikImportControl control;
+    control.cancel = &mCancel;
+    control.progress = [this](qint64 done, qint64 total) {
+        QMetaObject::invokeMethod(this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
+    };
+    return control;
+}
+
+// The worker opens a session of its own; its messages wait for the user on this window's thread.
+void BikImportWindow::runOnWorker(Work work, std::function<void()> finished)
+{
+    mCancel = false;
+    mClose->setText(kCancel);
+    mWorker = QThread::create([this, work = std::move(work), control = control()] {
+        RecordMessages messages(mRelay);
+        Session session(mPaths, messages);
+        work(session, mRelay, control);
+    });
+    connect(mWorker, &QThread::finished, this, [this, finished = std::move(finished)] {
+        mWorker->deleteLater();
+        mWorker = nullptr;
+        mClose->setText(kNo);
+        finished();
+    });
+    mWorker->start();
+}
+
+void BikImportWindow::showProgress(qint64 done, qint64 total)
+{
+    mProgress->setMaximum(total > 0 ? static_cast<int>(total) : 0);
+    mProgress->setValue(static_cast<int>(std::min(done, total > 0 ? total : done)));
+}
+
+void BikImportWindow::reject()
+{
+    if (isRunning()) {
+        mCancel = true; // the worker ends at its next record and the window closes then
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace kovrida

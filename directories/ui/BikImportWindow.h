@@ -1,0 +1,74 @@
+#pragma once
+
+#include "directories/BikImport.h"
+#include "directories/BikImportInternet.h"
+#include "directories/ui/BikMessageRelay.h"
+#include "store/StorePaths.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class QFormLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QThread;
+
+namespace kovrida {
+
+// The import windows of the bank and budget-code directories. ImportBIK_File ("Загрузить справочник
+// БИК и КБК из файла ?") asks for the country of the chosen file; ImportBIK_Internet ("Загрузить
+// справочники БИК и КБК ?") first looks for a distribution on the maker's servers and shows what it
+// found. "Выполнить операцию" runs the import on a worker thread with a session of its own; the
+// progress bar follows it and "Отменить" stops it (the part under way is undone). The window closes
+// when the import ends; result() tells what it did.
+class BikImportWindow : public QDialog {
+    Q_OBJECT
+public:
+    BikImportWindow(StorePaths paths, MessageBox &box, QString temporaryFolder, QWidget *parent = nullptr);
+    ~BikImportWindow() override;
+
+    // The import of a chosen file (bank.kvd, or the Bank of Russia's ED807 .xml or .zip).
+    void prepareFile(const QString &chosenPath);
+    // The import from the Internet: looks for the offer at once; the window closes by itself when
+    // there is none (the user has been told).
+    void prepareInternet(BikImportServers servers, int firstServer = BikImportServers::random());
+
+    // "Выполнить операцию".
+    void execute();
+    bool isRunning() const { return mWorker != nullptr; }
+    const BikImportResult &result() const { return mResult; }
+    QPushButton *executeButton() const { return mExecute; }
+
+    void reject() override;
+
+private:
+    using Work = std::function<void(Session &, MessageBox &, const BikImportControl &)>;
+
+    void runOnWorker(Work work, std::function<void()> finished);
+    void showProgress(qint64 done, qint64 total);
+    void showOffer(const BikServerOffer &offer);
+    BikImportControl control();
+
+    StorePaths mPaths;
+    QString mTemporaryFolder;
+    BikMessageRelay mRelay;
+    QString mChosenPath;
+    std::optional<BikImportServers> mServers;
+    std::optional<BikServerOffer> mOffer;
+    BikImportResult mResult;
+    std::atomic<bool> mCancel{false};
+    QThread *mWorker = nullptr;
+    QFormLayout *mFields;
+    QRadioButton *mRussia = nullptr;
+    QProgressBar *mProgress;
+    QPushButton *mExecute;
+    QPushButton *mClose;
+};
+
+} // namespace kovrida

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "directories/ui/InPlaceListWindow.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace kovrida {
+
+class BikImportCommands;
+
+// Browse_BIK: the banks by BIK, correspondent account, name, town and kind, with the version line
+// above them and the two imports. A bank the Bank of Russia excluded shows the cancel icon. Banks
+// are only changed in place (BIK, name, town, correspondent account): the directory comes whole
+// from the imports.
+class BikListWindow : public InPlaceListWindow {
+    Q_OBJECT
+public:
+    enum Tab { ByBik, ByAccount, ByName, ByTown, ByKind };
+
+    BikListWindow(WindowContext context, ListMode mode = ListMode::Browse, QWidget *parent = nullptr);
+    ~BikListWindow() override;
+
+    // Opens the tables, reads the version and the towns; false when they cannot be opened.
+    bool start() override;
+
+    BikImportCommands &imports() { return *mImports; }
+    QString versionLine() const;
+    QComboBox *townList() const { return mTowns; }
+    // "Строка для поиска" of the tabs by BIK, by account and by kind.
+    QLineEdit *searchEntry() const { return mSearch; }
+
+private:
+    BikListWindow(WindowContext context, ListMode mode, QWidget *parent, std::shared_ptr<std::int64_t> town);
+    void readTowns();
+    void showVersion();
+    void afterTabChange(int tab);
+    void search();
+    void afterImport();
+
+    std::shared_ptr<std::int64_t> mTown; // the town the tab " &4. По городу" shows
+    BikImportCommands *mImports;
+    QLabel *mVersion;
+    QLabel *mSearchLabel;
+    QLineEdit *mSearch;
+    QLabel *mTownLabel;
+    QComboBox *mTowns;
+};
+
+} // namespace kovrida

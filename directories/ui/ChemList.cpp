@@ -1,0 +1,63 @@
+#include "directories/ui/ChemList.h"
+
+#include "directories/ui/InPlaceListWindow.h"
+#include "store/Dictionary.h"
+#include "store/Record.h"
+
+
+namespace kovrida {
+
+namespace {
+
+constexpr int kNameColumnWidth = 320;
+
+// What tells a list of names apart from the other.
+struct NameListText {
+    const char *table;
+    QString caption;
+    QString selectCaption;
+    QString title;
+    QString helpTopic;
+    QString picture;
+};
+
+InPlaceListWindow *createNameList(const NameListText &text, WindowContext context, ListMode mode, QWidget *parent)
+{
+    ListDescription description;
+    description.table = &tableDef(text.table);
+    description.caption = text.caption;
+    description.selectCaption = text.selectCaption;
+    description.title = text.title;
+    description.helpTopic = text.helpTopic;
+    description.columns = {{QStringLiteral("Наименование"), "NAME", text.picture, kNameColumnWidth}};
+    description.tabs = {{QStringLiteral(" По &наименованию"), "BY_NAME"}};
+    InPlaceEditing editing{{{0, "NAME", QStringLiteral("@s40")}}};
+    auto *window = new InPlaceListWindow(context, std::move(description), std::move(editing), mode, parent);
+    if (mode == ListMode::View)
+        return window;
+    // A copy takes the highlighted name into the new row; the number is the next one.
+    window->addCopyButton(QStringLiteral("Добавить копию записи"), [window](const Record &current) {
+        const QString name = current.text("NAME");
+        window->beginInsert([name](Record &record) { record.setText("NAME", name); });
+    });
+    return window;
+}
+
+} // namespace
+
+InPlaceListWindow *createChemList(WindowContext context, ListMode mode, QWidget *parent)
+{
+    const NameListText text{"Chem", QStringLiteral("Виды платежей"), QStringLiteral("Выбор вида платежа"),
+                            QStringLiteral("Список видов платежей"), QStringLiteral("BrowseChem.htm"),
+                            QStringLiteral("@s20")};
+    return createNameList(text, context, mode, parent);
+}
+
+InPlaceListWindow *createCVidList(WindowContext context, ListMode mode, QWidget *parent)
+{
+    const NameListText text{"CVid", QStringLiteral("Группы контрагентов"), {}, QStringLiteral("Список групп контрагентов"),
+                            QStringLiteral("BrowseCVid.htm"), QStringLiteral("@s40")};
+    return createNameList(text, context, mode, parent);
+}
+
+} // namespace kovrida

@@ -1,0 +1,328 @@
+#include "directories/ui/InPlaceListWindow.h"
+
+#include "directories/ui/RecordIconDelegate.h"
+
+#include "framework/DisplayPicture.h"
+#include "framework/FieldText.h"
+#include "framework/KeyOrder.h"
+#include "framework/MessageBox.h"
+#include "framework/RecordMessages.h"
+#include "framework/ui/RecordListModel.h"
+#include "store/Session.h"
+#include "store/Table.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace kovrida {
+
+namespace {
+
+constexpr std::uint16_t kMessageChangedOrDeleted = 9;
+constexpr std::uint16_t kMessageConfirmDelete = 11;
+
+// ListWindow lays out the title, the tabs, the locator, the rows and the button row, in this order;
+// its button row starts with its own three (hidden) form buttons and a stretch.
+constexpr int kButtonRowPlace = 4;
+constexpr int kFormButtons = 3;
+
+const QString kEditorStyle = QStringLiteral("QLineEdit { background: rgb(224, 255, 224); }");
+
+bool isEnter(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// The questions about a record name only its table.
+MessageContext contextOf(const Table &table)
+{
+    const std::string_view label = table.def().label;
+    return {QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())), {}, {}, {}, {}, {}};
+}
+
+} // namespace
+
+void setFieldCut(Record &record, int field, const QString &text)
+{
+    const FieldDef &def = record.def().fields.at(static_cast<std::size_t>(field));
+    const int capacity = def.type == FieldType::PString ? def.size - 1 : def.size;
+    record.setText(field, text.trimmed().left(capacity));
+}
+
+std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value)
+{
+    if (!window.start())
+        return std::nullopt;
+    if (!value.trimmed().isEmpty()) {
+        Record values(window.model().order().table());
+        values.setText(field, value.trimmed());
+        window.locate(values);
+    }
+    if (window.exec() != QDialog::Accepted || !window.selectedRecord())
+        return std::nullopt;
+    return *window.selectedRecord();
+}
+
+InPlaceListWindow::InPlaceListWindow(WindowContext context, ListDescription description, InPlaceEditing editing,
+                                     ListMode mode, QWidget *parent)
+    : ListWindow(context, description, mode, parent), mContext(context), mEditing(std::move(editing)), mMode(mode),
+      mTable(std::make_unique<Table>(context.session, *description.table)),
+      mIdentity(std::make_unique<KeyOrder>(*description.table, KeyOrder::identityKey(*description.table))),
+      mButtonRow(qobject_cast<QBoxLayout *>(layout()->itemAt(kButtonRowPlace)->layout()))
+{
+    if (!editable())
+        return;
+    if (mEditing.addsAndDeletes) {
+        mInsertButton = addButton(QStringLiteral(" Добавить"), QStringLiteral("Добавить запись [Ins]"));
+        connect(mInsertButton, &QPushButton::clicked, this, [this] { beginInsert(); });
+    }
+    mChangeButton = addButton(QStringLiteral(" Изменить"), QStringLiteral("Изменить запись [Ctrl+Enter]"));
+    connect(mChangeButton, &QPushButton::clicked, this, &InPlaceListWindow::beginChange);
+    if (mEditing.addsAndDeletes) {
+        mDeleteButton = addButton(QStringLiteral(" Удалить"), QStringLiteral("Удалить запись [Del]"));
+        connect(mDeleteButton, &QPushButton::clicked, this, &InPlaceListWindow::deleteCurrent);
+    }
+    enableWithRow(mChangeButton);
+    if (mDeleteButton)
+        enableWithRow(mDeleteButton);
+}
+
+InPlaceListWindow::~InPlaceListWindow() = default;
+
+bool InPlaceListWindow::start()
+{
+    return mTable->open() && ListWindow::start();
+}
+
+bool InPlaceListWindow::editable() const
+{
+    return !mEditing.columns.empty() && mMode != ListMode::View;
+}
+
+QPushButton *InPlaceListWindow::addButton(const QString &text, const QString &tip)
+{
+    auto *button = new QPushButton(text, this);
+    button->setToolTip(tip);
+    button->setAutoDefault(false); // Enter belongs to the list
+    mButtonRow->insertWidget(kFormButtons + mExtraButtons++, button);
+    return button;
+}
+
+QPushButton *InPlaceListWindow::addCopyButton(const QString &tip, std::function<void(const Record &)> copy)
+{
+    QPushButton *button = addButton(QStringLiteral(" Копия"), tip);
+    connect(button, &QPushButton::clicked, this, [this, copy = std::move(copy)] {
+        if (const auto current = currentRecord())
+            copy(*current);
+    });
+    enableWithRow(button);
+    return button;
+}
+
+void InPlaceListWindow::enableWithRow(QPushButton *button)
+{
+    const auto update = [this, button] { button->setEnabled(currentRecord().has_value()); };
+    update();
+    connect(view()->selectionModel(), &QItemSelectionModel::currentRowChanged, button, update);
+    // Reading the rows again drops the highlight without a word.
+    connect(&model(), &QAbstractItemModel::modelReset, button, update);
+}
+
+void InPlaceListWindow::addAboveRows(QWidget *widget)
+{
+    auto *rows = qobject_cast<QBoxLayout *>(layout());
+    rows->insertWidget(rows->indexOf(view()), widget);
+}
+
+void InPlaceListWindow::addAtTop(QWidget *widget)
+{
+    qobject_cast<QBoxLayout *>(layout())->insertWidget(0, widget);
+}
+
+void InPlaceListWindow::setColumnIcon(int column, const QIcon &icon, RecordFilter shows)
+{
+    auto *delegate = new RecordIconDelegate(model(), icon, std::move(shows), this);
+    view()->setItemDelegateForColumn(column, delegate);
+}
+
+bool InPlaceListWindow::showsIcon(int row, int column) const
+{
+    const auto *delegate = qobject_cast<RecordIconDelegate *>(view()->itemDelegateForColumn(column));
+    return delegate && delegate->shows(row);
+}
+
+void InPlaceListWindow::beginInsert(const std::function<void(Record &)> &defaults)
+{
+    if (!editable() || !mEditing.addsAndDeletes || isEditing())
+        return;
+    mInserting = true;
+    mDefaults = defaults;
+    Record shown(table().def());
+    if (defaults)
+        defaults(shown);
+    const QModelIndex current = view()->currentIndex();
+    openEditors(current.isValid() ? current.row() : -1, shown);
+}
+
+void InPlaceListWindow::beginChange()
+{
+    const auto current = currentRecord();
+    if (!editable() || isEditing() || !current)
+        return;
+    mTable->clear();
+    mIdentity->copy(*current, mTable->record(), mIdentity->componentCount());
+    if (!mTable->get(mIdentity->key())) {
+        if (mTable->error().code == ErrorCode::RecordNotFound)
+            mContext.session.messages().Throw(kMessageChangedOrDeleted, contextOf(*mTable));
+        else
+            mTable->reportError();
+        refresh();
+        return;
+    }
+    mInserting = false;
+    mEdited = std::make_unique<Record>(mTable->record());
+    openEditors(view()->currentIndex().row(), *mEdited);
+}
+
+void InPlaceListWindow::deleteCurrent()
+{
+    const auto current = currentRecord();
+    if (!editable() || !mEditing.addsAndDeletes || isEditing() || !current)
+        return;
+    mTable->clear();
+    mIdentity->copy(*current, mTable->record(), mIdentity->componentCount());
+    if (!mTable->get(mIdentity->key())) {
+        mTable->reportError();
+        refresh();
+        return;
+    }
+    if (!mContext.session.messages().Throw(kMessageConfirmDelete, contextOf(*mTable)))
+        return;
+    if (!mTable->erase())
+        mTable->reportError();
+    else
+        emit recordsChanged();
+    refresh();
+}
+
+void InPlaceListWindow::openEditors(int row, const Record &values)
+{
+    QTableView *rows = view();
+    const int top = row >= 0 ? rows->rowViewportPosition(row) : 0;
+    const int height = rows->verticalHeader()->defaultSectionSize();
+    for (const InPlaceColumn &column : mEditing.columns) {
+        auto *editor = new QLineEdit(rows->viewport());
+        const DisplayPicture picture(column.picture);
+        if (picture.kind() == DisplayPicture::Kind::Text)
+            editor->setMaxLength(picture.width());
+        editor->setStyleSheet(kEditorStyle);
+        editor->setText(formatField(values, values.field(column.field), picture).trimmed());
+        editor->setGeometry(rows->columnViewportPosition(column.column), top, rows->columnWidth(column.column), height);
+        editor->installEventFilter(this);
+        editor->show();
+        mEditors.push_back(editor);
+    }
+    mEditors.front()->setFocus();
+    mEditors.front()->selectAll();
+}
+
+void InPlaceListWindow::closeEditors()
+{
+    for (QLineEdit *editor : mEditors)
+        editor->deleteLater();
+    mEditors.clear();
+    mEdited.reset();
+    mDefaults = {};
+    view()->setFocus();
+}
+
+bool InPlaceListWindow::readEditors(Record &record)
+{
+    for (std::size_t i = 0; i < mEditors.size(); ++i) {
+        const InPlaceColumn &column = mEditing.columns[i];
+        const int field = record.field(column.field);
+        const QString text = mEditors[i]->text();
+        if (valueKind(record.def().fields.at(static_cast<std::size_t>(field))) == ValueKind::Text) {
+            setFieldCut(record, field, text);
+        } else if (!setFieldText(record, field, DisplayPicture(column.picture), text)) {
+            mContext.box.show({QStringLiteral("Внимание !"), QStringLiteral(" Неверное значение: ") + text,
+                               MessageIcon::Warning, {}, 0});
+            mEditors[i]->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InPlaceListWindow::commitEdit()
+{
+    if (!isEditing())
+        return false;
+    Record &record = mTable->record();
+    if (mInserting) {
+        mTable->prime();
+        if (mDefaults)
+            mDefaults(record);
+    } else {
+        record = *mEdited;
+    }
+    if (!readEditors(record))
+        return false;
+    const bool written = mInserting ? mTable->addNumbered() : mTable->put();
+    if (!written) {
+        mTable->reportError();
+        mEditors.front()->setFocus();
+        return false;
+    }
+    const Record saved = mTable->record();
+    closeEditors();
+    locate(saved);
+    emit recordsChanged();
+    return true;
+}
+
+void InPlaceListWindow::cancelEdit()
+{
+    closeEditors();
+}
+
+void InPlaceListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!editable()) {
+        ListWindow::keyPressEvent(event);
+        return;
+    }
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (event->key() == Qt::Key_Insert && !control) {
+        beginInsert();
+    } else if (event->key() == Qt::Key_Delete && !control) {
+        deleteCurrent();
+    } else if (isEnter(*event) && (control || (mMode != ListMode::Select && focusWidget() == view()))) {
+        beginChange();
+    } else {
+        ListWindow::keyPressEvent(event);
+    }
+}
+
+bool InPlaceListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool fromEditor = std::find(mEditors.begin(), mEditors.end(), watched) != mEditors.end();
+    if (!fromEditor || event->type() != QEvent::KeyPress)
+        return ListWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (isEnter(*key)) {
+        commitEdit();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        cancelEdit();
+        return true;
+    }
+    return false;
+}
+
+} // namespace kovrida

@@ -1,0 +1,64 @@
+#include "directories/ui/ProjectList.h"
+
+#include "directories/ui/InPlaceListWindow.h"
+#include "directories/ui/ProjectForm.h"
+#include "directories/ui/RecordIconDelegate.h"
+#include "store/Dictionary.h"
+#include "store/Record.h"
+
+
+namespace kovrida {
+
+namespace {
+
+constexpr int kNameWidth = 360;
+constexpr int kDateWidth = 90;
+constexpr int kNameColumn = 0;
+const QString kDatePicture = QStringLiteral("@d6.b");
+
+bool isClosed(const Record &project)
+{
+    return project.integer("DATE_E") != kNoDate;
+}
+
+ListDescription projectListDescription(const DateDialogContext &dates)
+{
+    ListDescription description;
+    description.table = &tableDef("Vid");
+    description.caption = QStringLiteral("Проекты");
+    description.title = QStringLiteral("Список проектов");
+    description.helpTopic = QStringLiteral("BrowseProject.htm");
+    description.columns = {
+        {QStringLiteral("Наименование"), "NAME", QStringLiteral("@s80"), kNameWidth},
+        {QStringLiteral("Открыт"), "DATE_S", kDatePicture, kDateWidth},
+        {QStringLiteral("Закрыт"), "DATE_E", kDatePicture, kDateWidth},
+    };
+    description.tabs = {
+        {QStringLiteral(" &1. Все"), "BY_NAME"},
+        {QStringLiteral(" &2. Открытые"), "BY_NAME", {}, [](const Record &project) { return !isClosed(project); }},
+        {QStringLiteral(" &3. Закрытые"), "BY_NAME", {}, isClosed},
+    };
+    description.form = [dates](WindowContext context, FormRequest request, QWidget *parent) -> FormWindow * {
+        return new ProjectForm(context, request, dates, parent);
+    };
+    return description;
+}
+
+} // namespace
+
+InPlaceListWindow *createProjectList(WindowContext context, DateDialogContext dates, ListMode mode, QWidget *parent)
+{
+    auto *window = new InPlaceListWindow(context, projectListDescription(dates), {}, mode, parent);
+    window->setColumnIcon(kNameColumn, cancelIcon(), isClosed);
+    if (mode == ListMode::View)
+        return window;
+    window->addCopyButton(QStringLiteral("Добавить копию проекта"), [window](const Record &source) {
+        window->insertRecord([source](Record &project) {
+            for (const char *field : {"NAME", "DATE_S", "DATE_E", "REMARK"})
+                project.setValueText(project.field(field), source.valueText(source.field(field)));
+        });
+    });
+    return window;
+}
+
+} // namespace kovrida
