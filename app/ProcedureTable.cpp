@@ -1,5 +1,6 @@
 #include "app/ProcedureTable.h"
 
+#include "directories/ui/DirectoryProcedures.h"
 #include "framework/RecordMessages.h"
 #include "output/DateDialogContext.h"
 #include "output/ui/DayCounterDialog.h"
@@ -33,6 +34,7 @@ DateDialogContext dateDialogContext(const ProcedureStart &start)
 
 void registerProcedures(Procedures &procedures)
 {
+    registerDirectoryProcedures(procedures);
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, dateDialogContext(start), start.frame);
         return nullptr;

@@ -58,7 +58,7 @@ QStringList stored(Session &session, const char *label, const char *key, std::in
 
 void typeRow(InPlaceListWindow &window, const QStringList &texts)
 {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(texts.size()); ++i) {
         window.editors().at(i)->setText(texts.at(static_cast<qsizetype>(i))); // QTest types only ASCII
     }
     QTest::keyClick(window.editors().front(), Qt::Key_Return);
