@@ -1,0 +1,98 @@
+#include "shell/ui/EraseDocumentsWindow.h"
+
+#include "framework/ui/HelpViewer.h"
+#include "output/ui/DateField.h"
+#include "shell/ui/BackgroundJob.h"
+#include "shell/ui/ProgressButtons.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kovrida {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kHelpTopic = u"EraseDocument.htm"_s;
+constexpr int kPasswordLength = 10;
+
+} // namespace
+
+EraseDocumentsWindow::EraseDocumentsWindow(StorePaths paths, MessageBox &box, const DateDialogContext &dates, QWidget *parent)
+    : QDialog(parent), mPaths(std::move(paths)), mBox(box), mFrom(new DateField(dates, this)), mTo(new DateField(dates, this)),
+      mPassword(new QLineEdit(this)), mUnpostedOnly(new QCheckBox(u"Удаление только документов без проводки"_s, this)),
+      mProgress(new QProgressBar(this)), mRun(new QPushButton(u"Выполнить операцию"_s, this)), mCancel(new QPushButton(u"Нет"_s, this))
+{
+    setWindowTitle(u"Выполнить очистку платежных документов ?"_s);
+    mFrom->setDate(dates.defaultPeriodStart == kNoDate ? dates.today : dates.defaultPeriodStart);
+    mTo->setDate(dates.today);
+    mPassword->setMaxLength(kPasswordLength);
+    mPassword->setToolTip(u"Введите пароль для выполнения операции удаления документов"_s);
+    mProgress->setValue(0);
+
+    auto *rows = new QFormLayout;
+    auto addRow = [this, rows](const QString &label, QWidget *field, QWidget *buddy) {
+        auto *caption = new QLabel(label, this);
+        caption->setBuddy(buddy);
+        rows->addRow(caption, field);
+    };
+    addRow(u"Дата &начала периода"_s, mFrom, mFrom->editor());
+    addRow(u"Дата &завершения периода"_s, mTo, mTo->editor());
+    auto *password = new QHBoxLayout;
+    password->addWidget(mPassword);
+    password->addWidget(new QLabel(u"Пароль:  Kx7M4QR9Wb"_s, this));
+    auto *passwordCaption = new QLabel(u"&Пароль"_s, this);
+    passwordCaption->setBuddy(mPassword);
+    rows->addRow(passwordCaption, password);
+    rows->addRow(mUnpostedOnly);
+    rows->addRow(mProgress);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(progressButtons(this, mRun, mCancel, kHelpTopic));
+    connect(mRun, &QPushButton::clicked, this, &EraseDocumentsWindow::run);
+    mFrom->editor()->setFocus();
+}
+
+EraseDocumentsWindow::~EraseDocumentsWindow() = default;
+
+void EraseDocumentsWindow::run()
+{
+    if (mJob)
+        return;
+    EraseRequest request{mFrom->date(), mTo->date(), mPassword->text(), mUnpostedOnly->isChecked()};
+    mJob = new BackgroundJob(mPaths, mBox,
+                             [this, request](Session &session, const ProgressReport &progress, const std::atomic<bool> &cancel) {
+                                 mResult = EraseDocuments(session, request, mBox, progress, &cancel);
+                             },
+                             this);
+    startProgress(*mJob, mProgress, {mFrom, mTo, mPassword, mUnpostedOnly, mRun}, mCancel);
+    connect(mJob, &BackgroundJob::finished, this, &EraseDocumentsWindow::finish);
+    mJob->start();
+}
+
+void EraseDocumentsWindow::finish()
+{
+    if (mResult && mResult->outcome == EraseOutcome::Erased)
+        accept();
+    else
+        QDialog::reject();
+}
+
+void EraseDocumentsWindow::reject()
+{
+    if (mJob && mJob->running()) {
+        mJob->cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace kovrida

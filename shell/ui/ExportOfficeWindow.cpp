@@ -1,0 +1,106 @@
+#include "shell/ui/ExportOfficeWindow.h"
+
+#include "shell/ui/BackgroundJob.h"
+#include "shell/ui/ProgressButtons.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kovrida {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kHelpTopic = u"SaveDB.htm"_s;
+const QString kFileFilter = u"Save Quillet (????????.qlt);;Все файлы (*.*)"_s;
+
+} // namespace
+
+ExportOfficeWindow::ExportOfficeWindow(StorePaths paths, MessageBox &box, ExportOptions options, QWidget *parent)
+    : QDialog(parent), mProgress(new QProgressBar(this)), mCancel(new QPushButton(u"Отменить"_s, this)),
+      mJob(new BackgroundJob(std::move(paths), box,
+                             [this, &box, options](Session &session, const ProgressReport &progress, const std::atomic<bool> &cancel) {
+                                 mOutcome = ExportOffice(session, options, box, progress, &cancel);
+                             },
+                             this))
+{
+    setWindowTitle(u"Сохранение данных программы ..."_s);
+    mProgress->setValue(0);
+    mCancel->setToolTip(u"Прервать сохранение данных"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mProgress);
+    layout->addWidget(mCancel, 0, Qt::AlignRight);
+    connect(mCancel, &QPushButton::clicked, this, &ExportOfficeWindow::reject);
+    connect(mJob, &BackgroundJob::finished, this, [this] {
+        QDialog::done(mOutcome == ExportOutcome::Written ? Accepted : Rejected);
+    });
+}
+
+ExportOfficeWindow::~ExportOfficeWindow() = default;
+
+void ExportOfficeWindow::start()
+{
+    startProgress(*mJob, mProgress, {}, mCancel);
+    mJob->start();
+}
+
+void ExportOfficeWindow::reject()
+{
+    if (mJob->running())
+        mJob->cancel();
+    else
+        QDialog::reject();
+}
+
+AskExportOfficeWindow::AskExportOfficeWindow(StorePaths paths, MessageBox &box, Dates dates, QWidget *parent)
+    : QDialog(parent), mPaths(std::move(paths)), mBox(box), mDates(dates), mFileName(new QLineEdit(defaultExportFileName(dates.workingDay), this))
+{
+    setWindowTitle(u"Сохранить данные в файл для Tessaly ?"_s);
+    auto *caption = new QLabel(u"Укажите имя &файла"_s, this);
+    caption->setBuddy(mFileName);
+    auto *choose = new QToolButton(this);
+    choose->setText(u"..."_s);
+    choose->setToolTip(u"Выбор файла для записи"_s);
+    connect(choose, &QToolButton::clicked, this, &AskExportOfficeWindow::chooseFile);
+    auto *name = new QHBoxLayout;
+    name->addWidget(caption);
+    name->addWidget(mFileName, 1);
+    name->addWidget(choose);
+
+    auto *run = new QPushButton(u"Выполнить операцию"_s, this);
+    auto *cancel = new QPushButton(u"Нет"_s, this);
+    connect(run, &QPushButton::clicked, this, &AskExportOfficeWindow::run);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(name);
+    layout->addLayout(progressButtons(this, run, cancel, kHelpTopic));
+    mFileName->setFocus();
+}
+
+void AskExportOfficeWindow::chooseFile()
+{
+    const QString chosen = QFileDialog::getSaveFileName(this, u"Выбор файла для записи"_s, mFileName->text(), kFileFilter);
+    if (!chosen.isEmpty())
+        mFileName->setText(chosen);
+}
+
+void AskExportOfficeWindow::run()
+{
+    const QString name = mFileName->text().trimmed();
+    if (name.isEmpty() || mExport)
+        return;
+    const ExportOptions options{name, mDates.versionDate, mDates.workingDay, clockFromTime(QTime::currentTime())};
+    mExport = new ExportOfficeWindow(mPaths, mBox, options, this);
+    connect(mExport, &QDialog::finished, this, [this](int result) { done(result); });
+    mExport->start();
+    mExport->open();
+}
+
+} // namespace kovrida

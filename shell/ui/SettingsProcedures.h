@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/Dates.h"
+#include "shell/ui/SetupListWindow.h"
+
+#include <functional>
+
+namespace kovrida {
+
+class Procedures;
+
+// What the settings procedures take from the rest of the program.
+struct SettingsHooks {
+    EnterpriseCard enterpriseCard = {};             // the counterparty card in view mode (" Предприятие")
+    std::function<void()> preferencesReset = {};    // the frame applies the default preferences at once
+    DayNumber versionDate = kNoDate;                // the program's version date, written into export packages
+};
+
+// Adds Browse_SetupCurrent, Erase_Document, AskExportOffice and ResetPreferences.
+void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks = {});
+
+} // namespace kovrida
