@@ -27,8 +27,8 @@ int main(int argc, char **argv)
     const QString caption = kovrida::openFrameData(context, messages, preferences);
 
     kovrida::Procedures procedures;
-    kovrida::registerProcedures(procedures);
     kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }});
+    kovrida::registerProcedures(procedures, frame);
     frame.show();
     QTimer::singleShot(0, &frame, &kovrida::MainFrame::greet);
     return app.exec();

@@ -19,6 +19,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -110,6 +111,7 @@ QAction *MainFrame::preferenceAction(QMenu *menu, const QString &caption, bool F
         mPreferences.*flag = on;
         applyPreferences();
     });
+    mPreferenceActions.emplace_back(action, flag);
     return action;
 }
 
@@ -136,6 +138,7 @@ void MainFrame::createWindowMenu()
         action->setCheckable(true);
         action->setChecked(theme.stored == mPreferences.menuTheme);
         themeGroup->addAction(action);
+        mThemeActions.emplace_back(action, theme.stored);
         connect(action, &QAction::triggered, this, [this, stored = theme.stored] {
             mPreferences.menuTheme = stored;
             applyPreferences();
@@ -156,6 +159,7 @@ void MainFrame::createWindowMenu()
         action->setCheckable(true);
         action->setChecked(style == mPreferences.tabStyle);
         styleGroup->addAction(action);
+        mTabStyleActions.push_back(action);
         connect(action, &QAction::triggered, this, [this, style] {
             mPreferences.tabStyle = style;
             applyPreferences();
@@ -214,6 +218,25 @@ void MainFrame::applyPreferences()
         button->setAutoRaise(mPreferences.flatButtons);
     statusBar()->setVisible(mPreferences.statusBar);
     menuBar()->setStyleSheet(menuStyleSheet(mPreferences));
+}
+
+void MainFrame::useDefaultPreferences()
+{
+    mPreferences = FramePreferences();
+    applyPreferences();
+    showPreferencesInMenu();
+}
+
+void MainFrame::showPreferencesInMenu()
+{
+    for (const auto &[action, flag] : mPreferenceActions) {
+        const QSignalBlocker quiet(action); // showing is not toggling: no message, no second apply
+        action->setChecked(mPreferences.*flag);
+    }
+    for (const auto &[action, stored] : mThemeActions)
+        action->setChecked(stored == mPreferences.menuTheme);
+    for (std::size_t style = 0; style < mTabStyleActions.size(); ++style)
+        mTabStyleActions[style]->setChecked(static_cast<int>(style) == mPreferences.tabStyle);
 }
 
 void MainFrame::notify(const QString &text)

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -45,6 +47,9 @@ public:
     // Shows the greeting (once the frame is on screen).
     void greet();
 
+    // Takes the default preferences at once (after they were reset); they are kept on exit.
+    void useDefaultPreferences();
+
     QMdiArea *windows() const { return mWindows; }
     const FramePreferences &preferences() const { return mPreferences; }
     GreetingWindow *greeting() const { return mGreeting; }
@@ -61,6 +66,7 @@ private:
     void createTrayIcon();
     QAction *commandAction(const Command &command, QObject *parent);
     QAction *preferenceAction(QMenu *menu, const QString &caption, bool FramePreferences::*flag);
+    void showPreferencesInMenu();
     void applyPreferences();
     void startProcedure(const Command &command, bool silent);
     void doFrameAction(const Command &command);
@@ -74,6 +80,9 @@ private:
     QToolBar *mToolBar = nullptr;
     QSystemTrayIcon *mTray = nullptr;
     QPointer<GreetingWindow> mGreeting;
+    std::vector<std::pair<QAction *, bool FramePreferences::*>> mPreferenceActions;
+    std::vector<std::pair<QAction *, QString>> mThemeActions;
+    std::vector<QAction *> mTabStyleActions;
 };
 
 } // namespace kovrida

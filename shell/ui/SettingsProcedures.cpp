@@ -2,6 +2,7 @@
 
 #include "framework/ui/Procedures.h"
 #include "output/DateDialogContext.h"
+#include "shell/CurrentDates.h"
 #include "shell/PreferencesReset.h"
 #include "shell/SettingsVariants.h"
 #include "shell/WorkingDate.h"
@@ -23,14 +24,7 @@ using namespace Qt::StringLiterals;
 DateDialogContext variantDates(const ProcedureStart &start)
 {
     ProcedureSession store(start);
-    Table setup(store.session(), tableDef("SetUp"));
-    DateDialogContext dates;
-    dates.today = workingDate();
-    if (setup.open() && loadCurrentVariant(setup)) {
-        dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(setup.record().integer("PERIOD")), dates.today);
-        dates.picker = datePickerKind(setup.record().text("SOTA"));
-    }
-    return dates;
+    return currentDateDialogContext(store.session());
 }
 
 } // namespace

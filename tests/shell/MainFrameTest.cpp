@@ -158,3 +158,25 @@ TEST_F(MainFrameTest, F1OpensTheHelpContents)
 
 } // namespace
 } // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST_F(MainFrameTest, DefaultPreferencesTakeEffectAtOnceAndAreKept)
+{
+    preferences.setValue(QStringLiteral("StatusBar"), 0);
+    preferences.setValue(QStringLiteral("MenuTheme"), QStringLiteral("VistaBlack"));
+    auto frame = makeFrame();
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    frame->useDefaultPreferences();
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+    EXPECT_TRUE(menuAction(*frame, QStringLiteral("Строка состояния"))->isChecked());
+    EXPECT_TRUE(menuAction(*frame, QStringLiteral("Текущая тема Windows"))->isChecked());
+    EXPECT_TRUE(box.shown().empty()); // showing the defaults is not the user toggling them
+    frame->close();
+    EXPECT_EQ(preferences.value(QStringLiteral("StatusBar")).toInt(), 1);
+    EXPECT_EQ(preferences.value(QStringLiteral("MenuTheme")).toString(), QStringLiteral("AUTO"));
+}
+
+} // namespace
+} // namespace kovrida

@@ -1,0 +1,22 @@
+#include "shell/CurrentDates.h"
+
+#include "shell/SettingsVariants.h"
+#include "shell/WorkingDate.h"
+#include "store/Dictionary.h"
+#include "store/Table.h"
+
+namespace kovrida {
+
+DateDialogContext currentDateDialogContext(Session &session)
+{
+    Table setup(session, tableDef("SetUp"));
+    DateDialogContext dates;
+    dates.today = workingDate();
+    if (setup.open() && loadCurrentVariant(setup)) {
+        dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(setup.record().integer("PERIOD")), dates.today);
+        dates.picker = datePickerKind(setup.record().text("SOTA"));
+    }
+    return dates;
+}
+
+} // namespace kovrida
