@@ -1,4 +1,6 @@
+#include "directories/ui/AskColorDialog.h"
 #include "directories/ui/ClientForm.h"
+#include "directories/ui/EditTextDialog.h"
 #include "directories/ui/ClientListWindow.h"
 #include "directories/ui/ClientTreeWindow.h"
 #include "directories/ui/CounterpartySelection.h"
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace kovrida {
@@ -158,6 +161,44 @@ TEST_F(CounterpartyWindowsTest, ClearingTheEnterpriseClearsItsSealFlags)
     EXPECT_EQ(saved.integer("HOME"), 0);
     EXPECT_EQ(saved.integer("NOSTAMP"), 0);
     EXPECT_EQ(saved.integer("NO2SEAL"), 0);
+}
+
+TEST_F(CounterpartyWindowsTest, LongTextEditorCountsColoursAndRefusesAnOversizedText)
+{
+    EditTextDialog editor(data.store.box, 10, u"OOO Ромашка"_s, false);
+    EXPECT_EQ(editor.lengthLine(), u"Заполнение поля: 11 из 10 символов"_s);
+    EXPECT_EQ(editor.layoutView(), u"<span style=\"color:#ff0000\">OOO</span> Ромашка"_s);
+    editor.save();
+    EXPECT_TRUE(data.store.wasShown(u"Внимание !: Длина набранного текста превышает максимально допустимую !"_s));
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+
+    editor.editor()->setPlainText(u"ООО\nРомаш"_s);
+    editor.save();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.text(), u"ООО Ромаш"_s);
+
+    EditTextDialog empty(data.store.box, 10, {}, false);
+    empty.showQrCode();
+    EXPECT_TRUE(data.store.wasShown(u"Для формирования QR кода наберите пожалуйста текст !"_s));
+    EditTextDialog coded(data.store.box, 10, u"Ромашка"_s, false);
+    coded.showQrCode();
+    EXPECT_NE(coded.findChild<QDialog *>(u"qrCode"_s), nullptr);
+}
+
+TEST_F(CounterpartyWindowsTest, ColourPickerGivesTheValueOfTheRegionClicked)
+{
+    AskColorDialog picker;
+    picker.show();
+    QTest::mouseClick(picker.region(17), Qt::LeftButton);
+    EXPECT_EQ(picker.chosen(), 17);
+    AskColorDialog none;
+    none.show();
+    QTest::mouseClick(none.region(0), Qt::LeftButton);
+    EXPECT_EQ(none.chosen(), 0);
+    AskColorDialog cancelled;
+    cancelled.show();
+    cancelled.reject();
+    EXPECT_FALSE(cancelled.chosen().has_value());
 }
 
 class CounterpartyListTest : public CounterpartyWindowsTest {
