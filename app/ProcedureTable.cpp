@@ -1,5 +1,6 @@
 #include "app/ProcedureTable.h"
 
+#include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "framework/RecordMessages.h"
 #include "output/DateDialogContext.h"
@@ -27,6 +28,7 @@ DateDialogContext dateDialogContext(const ProcedureStart &start)
 void registerProcedures(Procedures &procedures, MainFrame &frame)
 {
     registerDirectoryProcedures(procedures);
+    registerCounterpartyProcedures(procedures);
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.versionDate = programVersionDate();

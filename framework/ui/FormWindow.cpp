@@ -112,14 +112,23 @@ int FormWindow::fieldOf(std::string_view field) const
     return index;
 }
 
-void FormWindow::addRow(const QString &label, QWidget *edit)
+void FormWindow::addRow(const QString &label, QWidget *edit, QWidget *beside)
 {
     auto *caption = new QLabel(label, this);
     caption->setBuddy(edit);
-    mFields->addRow(caption, edit);
+    mTabChain.push_back(edit);
+    if (!beside) {
+        mFields->addRow(caption, edit);
+        return;
+    }
+    mTabChain.push_back(beside);
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(beside, 0, Qt::AlignTop);
+    mFields->addRow(caption, row);
 }
 
-QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture)
+QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside)
 {
     const int index = fieldOf(field);
     const auto shown = DisplayPicture::fromText(picture);
@@ -133,18 +142,18 @@ QLineEdit *FormWindow::addField(const QString &label, std::string_view field, co
     if (shown->kind() == DisplayPicture::Kind::Number || shown->kind() == DisplayPicture::Kind::Date)
         edit->installEventFilter(this);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(shown->width(), kNarrowestField, kWidestField));
-    addRow(label, edit);
+    addRow(label, edit, beside);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, shown});
     return edit;
 }
 
-QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view field)
+QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view field, QWidget *beside)
 {
     const int index = fieldOf(field);
     auto *edit = new QPlainTextEdit(this);
     edit->setTabChangesFocus(true);
     edit->installEventFilter(this);
-    addRow(label, edit);
+    addRow(label, edit, beside);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, std::nullopt});
     return edit;
 }
@@ -156,6 +165,18 @@ void FormWindow::prepare(Record &)
 std::optional<QString> FormWindow::check(const Record &) const
 {
     return std::nullopt;
+}
+
+void FormWindow::loadControls(const Record &)
+{
+}
+
+void FormWindow::collectControls(Record &) const
+{
+}
+
+void FormWindow::complete(Record &)
+{
 }
 
 bool FormWindow::start(const Record *current, const std::function<void(Record &)> &defaults)
@@ -232,10 +253,10 @@ void FormWindow::applyRequest()
     }
     // The fields come first in the tab order (the buttons were made before them), then the buttons.
     QWidget *previous = nullptr;
-    for (const Binding &binding : mBindings) {
+    for (QWidget *control : mTabChain) {
         if (previous)
-            setTabOrder(previous, binding.widget);
-        previous = binding.widget;
+            setTabOrder(previous, control);
+        previous = control;
     }
     for (QWidget *button : {mOk, mCancel, mHelp}) {
         if (previous)
@@ -265,6 +286,7 @@ void FormWindow::load(const Record &record)
             area->setPlainText(record.text(binding.field));
         }
     }
+    loadControls(record);
 }
 
 const FormWindow::Binding *FormWindow::collect(Record &record) const
@@ -277,6 +299,7 @@ const FormWindow::Binding *FormWindow::collect(Record &record) const
             record.setText(binding.field, area->toPlainText());
         }
     }
+    collectControls(record);
     return nullptr;
 }
 
@@ -303,6 +326,7 @@ void FormWindow::save()
         bad->widget->setFocus();
         return;
     }
+    complete(edited);
     if (auto problem = edited.validate()) {
         warn(u' ' + *problem);
         return;

@@ -80,15 +80,27 @@ protected:
     // An edit field for a table field, shown and read through the display picture; `label` may
     // carry a "&" accelerator. Throws std::invalid_argument for a field or picture the table cannot
     // have.
-    QLineEdit *addField(const QString &label, std::string_view field, const QString &picture);
+    // `beside`, when given, stands to the right of the edit (a button that fills the field).
+    QLineEdit *addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside = nullptr);
     // A multi-line edit for a text field or memo.
-    QPlainTextEdit *addTextArea(const QString &label, std::string_view field);
+    QPlainTextEdit *addTextArea(const QString &label, std::string_view field, QWidget *beside = nullptr);
+    // A row of the form's own controls (a check box, a drop list), which show and read their fields
+    // in loadControls() and collectControls(); they follow the fields in the tab order.
+    void addRow(const QString &label, QWidget *edit, QWidget *beside = nullptr);
 
     // Fills in what a record still lacks once primed or read, before the window shows it (the date
     // of a new project). Does nothing by default.
     virtual void prepare(Record &record);
     // The form's own checks of the record about to be saved: the message to show when one fails.
     virtual std::optional<QString> check(const Record &record) const;
+    // The form's own controls show the record (after the bound fields did)...
+    virtual void loadControls(const Record &record);
+    // ...and put their values into it, whenever the fields are read (to save, or to see whether
+    // anything changed).
+    virtual void collectControls(Record &record) const;
+    // The form's rules for a record about to be saved, once its fields were read and before it is
+    // checked (a name put on one line).
+    virtual void complete(Record &record);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -96,7 +108,6 @@ private:
     struct Binding; // an edit control and the field it shows
 
     int fieldOf(std::string_view field) const;
-    void addRow(const QString &label, QWidget *edit);
     bool primeNew(const std::function<void(Record &)> &defaults);
     bool readAgain(const Record &current);
     void deleteAfterAsking();
@@ -115,6 +126,7 @@ private:
     bool mCompleted = false;
     FormCaptions mCaptions;
     std::vector<Binding> mBindings;
+    std::vector<QWidget *> mTabChain; // the controls of the rows, in their order
     QFormLayout *mFields;
     QPushButton *mOk;
     QPushButton *mCancel;

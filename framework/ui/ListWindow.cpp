@@ -122,16 +122,18 @@ void ListWindow::buildWindow()
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {mInsert, mChange, mDelete})
         buttons->addWidget(button);
+    mOwnButtons = new QHBoxLayout;
+    buttons->addLayout(mOwnButtons);
     buttons->addStretch();
     buttons->addWidget(mSelect);
     buttons->addWidget(mClose);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(mTabs);
-    layout->addLayout(locator);
-    layout->addWidget(mView);
-    layout->addLayout(buttons);
+    mLayout = new QVBoxLayout(this);
+    mLayout->addWidget(title);
+    mLayout->addWidget(mTabs);
+    mLayout->addLayout(locator);
+    mLayout->addWidget(mView);
+    mLayout->addLayout(buttons);
 
     connect(mTabs, &QTabBar::currentChanged, this, &ListWindow::applyTab);
     connect(mInsert, &QPushButton::clicked, this, [this] { insertRecord(); });
@@ -221,6 +223,17 @@ std::optional<Record> ListWindow::currentRecord() const
     if (!current.isValid())
         return std::nullopt;
     return mModel->record(current.row());
+}
+
+void ListWindow::addBar(QWidget *bar)
+{
+    mLayout->insertWidget(mLayout->indexOf(mView), bar);
+}
+
+void ListWindow::addButton(QPushButton *button)
+{
+    button->setAutoDefault(false); // Enter belongs to the list
+    mOwnButtons->addWidget(button);
 }
 
 void ListWindow::refresh()

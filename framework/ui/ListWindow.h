@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
+class QVBoxLayout;
 
 namespace kovrida {
 
@@ -84,6 +86,11 @@ public:
     // The form of the request under way, while it is open.
     FormWindow *activeForm() const { return mForm; }
 
+    // Controls of a list of its own: a line above the rows (a search field), a button beside the
+    // list's editing buttons (" Копия").
+    void addBar(QWidget *bar);
+    void addButton(QPushButton *button);
+
     // Reads the rows again, keeping the highlighted record when it is still there.
     void refresh();
     // Highlights the row at the place of `values` in the current key.
@@ -127,6 +134,8 @@ private:
     QPushButton *mDelete;
     QPushButton *mSelect;
     QPushButton *mClose;
+    QVBoxLayout *mLayout;
+    QHBoxLayout *mOwnButtons;
     QString mLocator;
     int mLocatorComponent = -1;
     bool mPositioning = false; // the rows are being read again at a new place

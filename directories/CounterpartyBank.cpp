@@ -1,0 +1,55 @@
+#include "directories/CounterpartyBank.h"
+
+#include "payments/PaymentOrderRemark.h"
+#include "payments/RequisiteChecks.h"
+#include "store/Dictionary.h"
+#include "store/Table.h"
+
+namespace kovrida {
+
+namespace {
+
+constexpr qsizetype kBikDigits = 9;
+
+int bankNameWidth()
+{
+    const TableDef &clients = tableDef("Clients");
+    return clients.fields.at(static_cast<std::size_t>(clients.fieldIndex("BANK1"))).size;
+}
+
+QString townName(Session &session, std::int64_t town)
+{
+    Table towns(session, tableDef("BIKTown"));
+    if (!towns.open())
+        return {};
+    towns.clear();
+    towns.record().setInteger("NUMBER", town);
+    if (!towns.get(towns.key("BYNUMBER")))
+        return {};
+    return towns.record().text("NAME");
+}
+
+} // namespace
+
+CounterpartyBank counterpartyBank(Session &session, const Record &bank)
+{
+    QString name = bank.text("NAMEP");
+    const QString town = townName(session, bank.integer("TOWN"));
+    if (!town.isEmpty())
+        name += QStringLiteral(", г. ") + town;
+    return {bank.text("NEWNUM"), clipBlanks(name.left(bankNameWidth())), bank.text("KSNP")};
+}
+
+std::optional<CounterpartyBank> findCounterpartyBank(Session &session, QStringView bik)
+{
+    Table banks(session, tableDef("BIKCode"));
+    if (!banks.open())
+        return std::nullopt;
+    banks.clear();
+    banks.record().setText("NEWNUM", trimBlanks(bik).left(kBikDigits).toString());
+    if (!banks.get(banks.key("BY_BIK")))
+        return std::nullopt;
+    return counterpartyBank(session, banks.record());
+}
+
+} // namespace kovrida

@@ -1,0 +1,58 @@
+#include "directories/CounterpartyRules.h"
+
+#include "payments/PaymentOrderRemark.h"
+#include "payments/RequisiteChecks.h"
+#include "store/Record.h"
+
+#include <QRegularExpression>
+
+namespace kovrida {
+
+namespace {
+
+constexpr qsizetype kTaxOfficeDigits = 4;
+constexpr QStringView kDefaultReason = u"01001";
+// A natural person's INN has 12 digits, 13 characters with a leading "F"; an organisation's 10 or 11.
+constexpr qsizetype kLongestOrganisationInn = 11;
+constexpr qsizetype kShortNameWidth = 20;
+
+} // namespace
+
+QString kppFromInn(QStringView inn)
+{
+    return clipBlanks(trimBlanks(inn).left(kTaxOfficeDigits).toString() + kDefaultReason.toString());
+}
+
+QString nameOnOneLine(QStringView name)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    static const QRegularExpression leadingBreaks(QStringLiteral("^(\\r\\n|\\r|\\n)+"));
+    QString text = name.toString();
+    text.remove(leadingBreaks);
+    text.replace(lineBreak, QStringLiteral(" "));
+    return clipBlanks(text);
+}
+
+void completeCounterparty(Record &counterparty, bool inserting)
+{
+    if (inserting && trimBlanks(counterparty.text("INN")).size() > kLongestOrganisationInn)
+        counterparty.setInteger("FIZIK", 1);
+    const QString name = nameOnOneLine(counterparty.text("PAY_1"));
+    counterparty.setText("PAY_1", name);
+    if (trimBlanks(counterparty.text("NAME")).isEmpty())
+        counterparty.setText("NAME", clipBlanks(name.left(kShortNameWidth)));
+}
+
+bool requisiteFails(const Record &counterparty, Requisite requisite)
+{
+    const QString bik = counterparty.text("BIK1");
+    switch (requisite) {
+    case Requisite::Inn: return CheckINN(counterparty.text("INN"), counterparty.integer("FIZIK") == 1).has_value();
+    case Requisite::Kpp: return CheckKPP(counterparty.text("KPP")).has_value();
+    case Requisite::Account: return CheckAccount(counterparty.text("COUNT1"), bik).has_value();
+    case Requisite::CorrAccount: return CheckCorrAccount(counterparty.text("COUNT2"), bik).has_value();
+    }
+    return false;
+}
+
+} // namespace kovrida

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QToolButton;
+
+namespace kovrida {
+
+// AskColor: the seventeen colours of the marker palette and "no colour". A click on a colour takes
+// its value (1..17, 0 for no colour) and closes the window; "Отменить" leaves the marker as it was.
+class AskColorDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AskColorDialog(QWidget *parent = nullptr);
+
+    // The value chosen; nothing when the window was cancelled.
+    std::optional<int> chosen() const { return mChosen; }
+    // The region that gives a value (0..17).
+    QToolButton *region(int marker) const;
+
+private:
+    QToolButton *addRegion(int marker);
+
+    std::optional<int> mChosen;
+};
+
+// Asks for a marker; the new value, or nothing when the user cancelled.
+std::optional<int> askColor(QWidget *parent);
+
+} // namespace kovrida

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/ui/FormWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kovrida {
+
+// Form_Client, the card of a counterparty (or of one of the user's own enterprises). Beside the
+// fields it fills the KPP from the INN, the bank and its correspondent account from the BIK
+// directory, swaps the two accounts, picks the colour marker and edits the full name in a larger
+// window. Saving puts the name on one line, fills a blank short name from it and, on insert only,
+// marks a counterparty with a 12-digit INN as a natural person.
+class ClientForm : public FormWindow {
+    Q_OBJECT
+public:
+    ClientForm(WindowContext context, FormRequest request, QWidget *parent = nullptr);
+
+    // The buttons' actions.
+    void fillKppFromInn();
+    void fillBankByBik();
+    void swapAccounts();
+    void chooseMarker();
+    void editName();
+
+protected:
+    void prepare(Record &record) override;
+    void loadControls(const Record &record) override;
+    void collectControls(Record &record) const override;
+    void complete(Record &record) override;
+
+private:
+    QPushButton *actionButton(const QString &text, const QString &tip, void (ClientForm::*action)());
+    QCheckBox *addCheck(const QString &text, const QString &tip);
+    void fillKinds();
+    void applyEnterprise(bool enterprise);
+    void showMarker();
+    void takeBank(const Record &bank);
+    bool ask(const QString &text);
+    void tell(const QString &text);
+
+    WindowContext mContext;
+    QPlainTextEdit *mName;
+    QLineEdit *mInn;
+    QLineEdit *mKpp;
+    QComboBox *mKind;
+    QLabel *mMarkerBox;
+    int mMarker = 0;
+    QLineEdit *mBank;
+    QLineEdit *mBik;
+    QLineEdit *mAccount;
+    QLineEdit *mCorrAccount;
+    QCheckBox *mNaturalPerson;
+    QCheckBox *mBlackList;
+    QCheckBox *mEnterprise;
+    QCheckBox *mNoStamp;
+    QCheckBox *mNoSecondSignature;
+    QPushButton *mTextButton;
+    std::vector<QWidget *> mChangers; // the controls that change the record, off in view mode
+};
+
+} // namespace kovrida

@@ -1,0 +1,39 @@
+#include "directories/ui/QrCode.h"
+
+#include <qrencode.h>
+
+#include <memory>
+
+namespace kovrida {
+
+namespace {
+
+constexpr int kQuietZone = 4;
+constexpr int kAnyVersion = 0;
+
+struct QrCodeDeleter {
+    void operator()(QRcode *code) const { QRcode_free(code); }
+};
+
+} // namespace
+
+QImage qrCodeImage(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const std::unique_ptr<QRcode, QrCodeDeleter> code(
+        QRcode_encodeString8bit(bytes.constData(), kAnyVersion, QR_ECLEVEL_M));
+    if (!code)
+        return {};
+    const int side = code->width + 2 * kQuietZone;
+    QImage image(side, side, QImage::Format_Mono);
+    image.fill(Qt::color0);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < code->width; ++y)
+        for (int x = 0; x < code->width; ++x)
+            if (code->data[y * code->width + x] & 1)
+                image.setPixel(x + kQuietZone, y + kQuietZone, 1);
+    return image;
+}
+
+} // namespace kovrida

@@ -1,0 +1,332 @@
+#include "directories/ui/AskColorDialog.h"
+#include "directories/ui/ClientForm.h"
+#include "directories/ui/EditTextDialog.h"
+#include "directories/ui/ClientListWindow.h"
+#include "directories/ui/ClientTreeWindow.h"
+#include "directories/ui/CounterpartySelection.h"
+#include "directories/ui/RequisiteCellDelegate.h"
+#include "framework/ui/RecordListModel.h"
+
+#include "tests/directories/CounterpartyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace kovrida {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kYes = 0;
+constexpr int kNo = 1;
+
+// The edit a caption of a form names.
+QLineEdit *field(QWidget *form, const QString &caption)
+{
+    for (auto *label : form->findChildren<QLabel *>())
+        if (label->text() == caption)
+            return qobject_cast<QLineEdit *>(label->buddy());
+    return nullptr;
+}
+
+QPushButton *button(QWidget *window, const QString &captionOrTip)
+{
+    for (auto *b : window->findChildren<QPushButton *>())
+        if (b->text() == captionOrTip || b->toolTip() == captionOrTip)
+            return b;
+    return nullptr;
+}
+
+void click(QWidget *window, const QString &captionOrTip)
+{
+    QPushButton *target = button(window, captionOrTip);
+    ASSERT_NE(target, nullptr) << captionOrTip.toStdString();
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+class CounterpartyWindowsTest : public ::testing::Test {
+protected:
+    WindowContext context() { return {*data.store.session, data.store.box}; }
+
+    std::unique_ptr<ClientForm> openCard(FormRequest request, std::int64_t number = 0)
+    {
+        auto form = std::make_unique<ClientForm>(context(), request);
+        std::optional<Record> current;
+        if (number != 0)
+            current = data.counterparty(number);
+        EXPECT_TRUE(form->start(current ? &*current : nullptr));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return form;
+    }
+
+    test::CounterpartyFixture data;
+};
+
+TEST_F(CounterpartyWindowsTest, KppIsFilledFromTheInnOnlyWhenTheUserAgrees)
+{
+    auto card = openCard(FormRequest::Insert);
+    click(card.get(), u"Заполнить поле КПП на основании ИНН"_s);
+    EXPECT_TRUE(data.store.wasShown(u" У контрагента не указан ИНН !"_s));
+
+    QTest::keyClicks(field(card.get(), u"&ИНН"_s), u"1234567890"_s);
+    data.store.box.answer(kNo);
+    click(card.get(), u"Заполнить поле КПП на основании ИНН"_s);
+    EXPECT_EQ(field(card.get(), u"&КПП"_s)->text(), QString());
+
+    data.store.box.answer(kYes);
+    click(card.get(), u"Заполнить поле КПП на основании ИНН"_s);
+    EXPECT_TRUE(data.store.wasShown(u"Расчет КПП производится на основании данных о регистрации"_s));
+    EXPECT_EQ(field(card.get(), u"&КПП"_s)->text(), u"123401001"_s);
+    EXPECT_EQ(QApplication::focusWidget(), field(card.get(), u"&КПП"_s));
+}
+
+TEST_F(CounterpartyWindowsTest, BankIsReadByBikWithItsTown)
+{
+    data.addTown(7, u"Москва"_s);
+    data.addBank(u"044525225"_s, u"ПАО СБЕРБАНК"_s, u"30101810400000000225"_s, 7);
+    data.addBank(u"044525999"_s, u"АО БАНК"_s, u"30101810100000000999"_s, 8);
+    auto card = openCard(FormRequest::Insert);
+    const QString readBank = u"Считать наименование банка и его корр. счет по БИК"_s;
+
+    QTest::keyClicks(field(card.get(), u"Б&ИК"_s), u"044525225"_s);
+    data.store.box.answer(kYes);
+    click(card.get(), readBank);
+    EXPECT_EQ(field(card.get(), u"&Банк"_s)->text(), u"ПАО СБЕРБАНК, г. Москва"_s);
+    EXPECT_EQ(field(card.get(), u"&К/C"_s)->text(), u"30101810400000000225"_s);
+
+    field(card.get(), u"Б&ИК"_s)->setText(u"044525999"_s);
+    data.store.box.answer(kYes);
+    click(card.get(), readBank);
+    EXPECT_EQ(field(card.get(), u"&Банк"_s)->text(), u"АО БАНК"_s) << "a town not found is left out";
+    EXPECT_EQ(field(card.get(), u"&К/C"_s)->text(), u"30101810100000000999"_s);
+}
+
+TEST_F(CounterpartyWindowsTest, BankByBikNeedsTheDirectory)
+{
+    auto card = openCard(FormRequest::Insert);
+    field(card.get(), u"Б&ИК"_s)->setText(u"044525225"_s);
+    click(card.get(), u"Считать наименование банка и его корр. счет по БИК"_s);
+    EXPECT_TRUE(data.store.wasShown(u" Необходимо загрузить информацию об БИК"_s));
+    EXPECT_EQ(field(card.get(), u"&Банк"_s)->text(), QString());
+}
+
+TEST_F(CounterpartyWindowsTest, SavedCardHasTheNameOnOneLineAndTheNaturalPersonFlagOnInsert)
+{
+    auto card = openCard(FormRequest::Insert);
+    card->findChild<QPlainTextEdit *>()->setPlainText(u"\nИП Иванов\nИван\nИванович"_s);
+    QTest::keyClicks(field(card.get(), u"&ИНН"_s), u"500100732259"_s);
+    click(card.get(), u"Да"_s);
+    ASSERT_TRUE(card->completed());
+    const Record saved = data.counterparty(card->record().integer("NOMER"));
+    EXPECT_EQ(saved.text("PAY_1"), u"ИП Иванов Иван Иванович"_s);
+    EXPECT_EQ(saved.text("NAME"), u"ИП Иванов Иван Ивано"_s);
+    EXPECT_EQ(saved.integer("FIZIK"), 1);
+
+    const auto organisation = data.addCounterparty(u"ООО Ромашка"_s);
+    auto change = openCard(FormRequest::Change, organisation);
+    QTest::keyClicks(field(change.get(), u"&ИНН"_s), u"500100732259"_s);
+    click(change.get(), u"Да"_s);
+    ASSERT_TRUE(change->completed());
+    EXPECT_EQ(data.counterparty(organisation).integer("FIZIK"), 0) << "a change leaves the flag alone";
+    EXPECT_EQ(data.counterparty(organisation).text("INN"), u"500100732259"_s);
+}
+
+TEST_F(CounterpartyWindowsTest, ClearingTheEnterpriseClearsItsSealFlags)
+{
+    const auto own = data.addCounterparty(u"ООО Наша фирма"_s, [](Record &r) {
+        r.setInteger("HOME", 1);
+        r.setInteger("NOSTAMP", 1);
+        r.setInteger("NO2SEAL", 1);
+    });
+    auto card = openCard(FormRequest::Change, own);
+    for (auto *check : card->findChildren<QAbstractButton *>())
+        if (check->text() == u"Предприятиe"_s) {
+            check->setFocus();
+            QTest::keyClick(check, Qt::Key_Space);
+        }
+    click(card.get(), u"Да"_s);
+    ASSERT_TRUE(card->completed()) << data.store.shownMessages().join(u'\n').toStdString();
+    const Record saved = data.counterparty(own);
+    EXPECT_EQ(saved.integer("HOME"), 0);
+    EXPECT_EQ(saved.integer("NOSTAMP"), 0);
+    EXPECT_EQ(saved.integer("NO2SEAL"), 0);
+}
+
+TEST_F(CounterpartyWindowsTest, LongTextEditorCountsColoursAndRefusesAnOversizedText)
+{
+    EditTextDialog editor(data.store.box, 10, u"OOO Ромашка"_s, false);
+    EXPECT_EQ(editor.lengthLine(), u"Заполнение поля: 11 из 10 символов"_s);
+    EXPECT_EQ(editor.layoutView(), u"<span style=\"color:#ff0000\">OOO</span> Ромашка"_s);
+    editor.save();
+    EXPECT_TRUE(data.store.wasShown(u"Внимание !: Длина набранного текста превышает максимально допустимую !"_s));
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+
+    editor.editor()->setPlainText(u"ООО\nРомаш"_s);
+    editor.save();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.text(), u"ООО Ромаш"_s);
+
+    EditTextDialog empty(data.store.box, 10, {}, false);
+    empty.showQrCode();
+    EXPECT_TRUE(data.store.wasShown(u"Для формирования QR кода наберите пожалуйста текст !"_s));
+    EditTextDialog coded(data.store.box, 10, u"Ромашка"_s, false);
+    coded.showQrCode();
+    EXPECT_NE(coded.findChild<QDialog *>(u"qrCode"_s), nullptr);
+}
+
+TEST_F(CounterpartyWindowsTest, ColourPickerGivesTheValueOfTheRegionClicked)
+{
+    AskColorDialog picker;
+    picker.show();
+    QTest::mouseClick(picker.region(17), Qt::LeftButton);
+    EXPECT_EQ(picker.chosen(), 17);
+    AskColorDialog none;
+    none.show();
+    QTest::mouseClick(none.region(0), Qt::LeftButton);
+    EXPECT_EQ(none.chosen(), 0);
+    AskColorDialog cancelled;
+    cancelled.show();
+    cancelled.reject();
+    EXPECT_FALSE(cancelled.chosen().has_value());
+}
+
+class CounterpartyListTest : public CounterpartyWindowsTest {
+protected:
+    QStringList names(ClientListWindow &list)
+    {
+        QStringList shown;
+        for (int row = 0; row < list.model().rows(); ++row)
+            shown << list.model().record(row).text("PAY_1");
+        return shown;
+    }
+};
+
+TEST_F(CounterpartyListTest, SearchFindsAccountDigitsAndEmptySearchShowsAll)
+{
+    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setText("COUNT1", u"40702810900000012345"_s); });
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText("ADRESS", u"г. Тверь"_s); });
+    ClientListWindow list(context(), CounterpartyMode::Directory);
+    ASSERT_TRUE(list.start());
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    EXPECT_EQ(names(list), QStringList({u"ООО Альфа"_s, u"ООО Бета"_s}));
+
+    list.searchField()->setFocus();
+    QTest::keyClicks(list.searchField(), u"12345"_s);
+    QTest::keyClick(list.searchField(), Qt::Key_Return);
+    EXPECT_EQ(names(list), QStringList({u"ООО Альфа"_s}));
+    EXPECT_EQ(QApplication::focusWidget(), list.view());
+
+    list.searchField()->clear();
+    list.searchField()->setFocus();
+    QTest::keyClicks(list.searchField(), u"nomatch"_s);
+    EXPECT_EQ(list.searchField()->text(), u"NOMATCH"_s);
+    QTest::keyClick(list.searchField(), Qt::Key_Return);
+    EXPECT_TRUE(names(list).isEmpty());
+    EXPECT_FALSE(list.copyButton()->isEnabled());
+
+    QTest::keyClick(list.view(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(names(list).size(), 2);
+    EXPECT_TRUE(list.copyButton()->isEnabled());
+}
+
+TEST_F(CounterpartyListTest, FaultyRequisitesAreDrawnRedAndYellowWhenHighlighted)
+{
+    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) {
+        r.setText("INN", u"7707083894"_s);
+        r.setText("KPP", u"770701001"_s);
+        r.setInteger("COLOR", 11);
+    });
+    ClientListWindow list(context(), CounterpartyMode::Directory);
+    ASSERT_TRUE(list.start());
+    auto *cells = qobject_cast<RequisiteCellDelegate *>(list.view()->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    const int innColumn = 4;
+    const int kppColumn = 5;
+    EXPECT_EQ(cells->textColour(list.model().index(0, innColumn), false), QColor(255, 0, 0));
+    EXPECT_EQ(cells->textColour(list.model().index(0, innColumn), true), QColor(255, 255, 0));
+    EXPECT_FALSE(cells->textColour(list.model().index(0, kppColumn), false).has_value());
+    EXPECT_EQ(cells->fillColour(list.model().index(0, 0)), QColor(255, 0, 0)) << "the marker column";
+    EXPECT_EQ(list.model().cellText(0, kppColumn).trimmed(), u"770701001"_s);
+}
+
+TEST_F(CounterpartyListTest, SelectingReturnsTheCounterpartyAndShowsItsReminder)
+{
+    data.addCounterparty(u"ООО Альфа"_s);
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText("MESSAGEX", u"Счет только в рублях"_s); });
+    data.addCounterparty(u"ООО Черная"_s, [](Record &r) { r.setInteger("BLACKLIS", 1); });
+    QTimer::singleShot(0, [] {
+        auto *list = qobject_cast<ClientListWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), u"Выбор контрагента"_s);
+        EXPECT_EQ(list->model().rows(), 2) << "the working list leaves the black list out";
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    });
+    const auto chosen = selectCounterparty(context(), CounterpartyMode::Counterparty, nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->text("PAY_1"), u"ООО Бета"_s);
+    EXPECT_TRUE(data.store.wasShown(u"Сообщение:  Счет только в рублях"_s));
+}
+
+TEST_F(CounterpartyListTest, EnterpriseChoiceOpensOnTheEnterprisesAtTheNameGiven)
+{
+    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setInteger("HOME", 1); });
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setInteger("HOME", 1); });
+    data.addCounterparty(u"ООО Гамма"_s);
+    QTimer::singleShot(0, [] {
+        auto *list = qobject_cast<ClientListWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), u"Выбор предприятия"_s);
+        EXPECT_EQ(list->model().rows(), 2);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    });
+    const auto chosen = selectCounterparty(context(), CounterpartyMode::Enterprise, nullptr, u"ООО Бета"_s);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->text("PAY_1"), u"ООО Бета"_s);
+}
+
+TEST_F(CounterpartyWindowsTest, TreeAddsACounterpartyIntoTheKindOfTheHighlightedLine)
+{
+    const auto suppliers = data.addKind(u"Поставщики"_s);
+    data.addKind(u"Покупатели"_s);
+    data.addCounterparty(u"ООО Альфа"_s, [&](Record &r) { r.setInteger("CVID", suppliers); });
+    ClientTreeWindow window(context());
+    ASSERT_TRUE(window.start());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTreeWidgetItem *kind = window.tree()->topLevelItem(0)->child(0);
+    ASSERT_EQ(kind->text(0), u" Поставщики"_s);
+    window.tree()->setCurrentItem(kind);
+    QTest::keyClick(window.tree(), Qt::Key_Right, Qt::ControlModifier);
+    QTreeWidgetItem *alpha = window.tree()->topLevelItem(0)->child(0)->child(0);
+    ASSERT_NE(alpha, nullptr);
+    window.tree()->setCurrentItem(alpha);
+
+    click(&window, u" Добавить"_s);
+    ClientForm *card = window.activeForm();
+    ASSERT_NE(card, nullptr);
+    card->findChild<QPlainTextEdit *>()->setPlainText(u"ООО Новая"_s);
+    click(card, u"Да"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activeForm() == nullptr; }));
+
+    QTreeWidgetItem *current = window.tree()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0), u" ООО Новая"_s);
+    EXPECT_EQ(current->parent()->text(0), u" Поставщики"_s);
+    EXPECT_EQ(data.counterparty(2).integer("CVID"), suppliers);
+}
+
+} // namespace
+} // namespace kovrida
