@@ -324,5 +324,41 @@ TEST_F(PlatFormTest, BasisMenuPutsItsCode)
     EXPECT_EQ(form->indicatorField(BudgetIndicator::Basis)->text(), u"ТР"_s);
 }
 
+TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
+{
+    auto remarks = test::openTable(*store.session, "Remark");
+    for (const auto &[name, text] : {std::pair{u"Аренда"_s, u"Аренда, в т.ч. НДС $Сумма_1_12345$"_s},
+                                     std::pair{u"Связь"_s, u"Услуги связи"_s}}) {
+        remarks->prime();
+        remarks->record().setText("NAME", name);
+        remarks->record().setText("REMARK", text);
+        remarks->record().setText("TYPE_INS", u"Добавить"_s);
+        remarks->record().setInteger("CALC", 1);
+        ASSERT_TRUE(remarks->addNumbered());
+    }
+    settings.taxes[0] = {u"НДС"_s, amount("20.00"), true};
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    retype(form->amountField(), u"1200.00"_s);
+
+    // The list opens modal: the user finds the template by typing its name and presses Enter.
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        QWidget *list = QApplication::activeModalWidget();
+        ASSERT_NE(list, nullptr);
+        caption = list->windowTitle();
+        auto *view = list->findChild<QTableView *>();
+        view->setFocus();
+        type(view, u"Ар"_s);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->templateButton(), Qt::LeftButton);
+
+    EXPECT_EQ(caption, u"Выбор шаблона назначения платежа"_s);
+    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5\nАренда, в т.ч. НДС 200,00"_s);
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5\r\nАренда, в т.ч. НДС 200,00"_s);
+}
+
 } // namespace
 } // namespace kovrida
