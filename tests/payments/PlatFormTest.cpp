@@ -9,6 +9,7 @@
 #include "payments/ui/OrderDateDrag.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
+#include "tests/payments/Typing.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::type;
 using test::amount;
 
 DayNumber day(int year, int month, int dayOfMonth)
@@ -40,14 +42,6 @@ DayNumber day(int year, int month, int dayOfMonth)
 PaymentOrderRemark remarkOf(Record order)
 {
     return PaymentOrder(order).remark();
-}
-
-// Types text into the widget a key at a time, Cyrillic too (QTest::keyClicks knows only ASCII).
-void type(QWidget *target, const QString &text)
-{
-    target->setFocus();
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 // Replaces what a line edit holds, as the user selects it all and types.

@@ -6,6 +6,7 @@
 #include "payments/ui/RemarkPanel.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
+#include "tests/payments/Typing.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Types text a key at a time, Cyrillic too (QTest::keyClicks knows only ASCII).
-void type(QWidget *target, const QString &text)
-{
-    target->setFocus();
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+using test::type;
 
 class RemarkListTest : public ::testing::Test {
 protected:
