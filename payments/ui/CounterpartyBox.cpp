@@ -1,0 +1,66 @@
+#include "payments/ui/CounterpartyBox.h"
+
+#include "payments/PaymentOrderRemark.h"
+#include "store/Record.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kovrida {
+
+namespace {
+
+QHBoxLayout *pair(QWidget *first, QWidget *second)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(first);
+    row->addWidget(second);
+    return row;
+}
+
+} // namespace
+
+CounterpartyBox::CounterpartyBox(const QString &title, Address address, QWidget *parent)
+    : QGroupBox(title, parent), mInn(readOnlyField()), mKpp(readOnlyField()), mName(readOnlyField()),
+      mBank(readOnlyField()), mBik1(readOnlyField()), mBik2(readOnlyField()), mAccount(readOnlyField()),
+      mCorrAccount(readOnlyField())
+{
+    auto *fields = new QFormLayout(this);
+    auto *innRow = pair(mInn, new QLabel(QStringLiteral("КПП"), this));
+    innRow->addWidget(mKpp);
+    fields->addRow(QStringLiteral("ИНН"), innRow);
+    fields->addRow(QString(), mName);
+    fields->addRow(QStringLiteral("Банк"), mBank);
+    fields->addRow(QStringLiteral("БИК"), pair(mBik1, mBik2));
+    fields->addRow(QStringLiteral("Счета"), pair(mAccount, mCorrAccount));
+    if (address == Address::Shown) {
+        mAddress = readOnlyField();
+        fields->addRow(QStringLiteral("Адрес"), mAddress);
+    }
+}
+
+QLineEdit *CounterpartyBox::readOnlyField()
+{
+    auto *field = new QLineEdit(this);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+void CounterpartyBox::showClient(const Record &client)
+{
+    const std::pair<QLineEdit *, const char *> shown[] = {
+        {mInn, "INN"}, {mKpp, "KPP"}, {mName, "PAY_1"}, {mBank, "BANK1"}, {mBik1, "BIK1"},
+        {mBik2, "BIK2"}, {mAccount, "COUNT1"}, {mCorrAccount, "COUNT2"}, {mAddress, "ADRESS"},
+    };
+    for (const auto &[field, name] : shown) {
+        if (field) {
+            field->setText(clipBlanks(client.text(name)));
+            field->setCursorPosition(0);
+        }
+    }
+}
+
+} // namespace kovrida

@@ -1,0 +1,48 @@
+#include "payments/ui/PaymentsProcedures.h"
+
+#include "framework/ui/ListWindow.h"
+#include "framework/ui/Procedures.h"
+#include "payments/ui/OrderSettings.h"
+#include "payments/ui/ProcedureSession.h"
+#include "payments/ui/RemarkList.h"
+#include "payments/ui/WorkingDateDialog.h"
+#include "shell/WorkingDate.h"
+
+#include <QDate>
+
+namespace kovrida {
+
+namespace {
+
+QWidget *startWorkingDate(const ProcedureStart &start)
+{
+    ProcedureSession store(start);
+    DateDialogContext dates = loadOrderSettings(store.session(), workingDate()).dates;
+    dates.today = dayNumberFromDate(QDate::currentDate());
+    WorkingDateDialog dialog(programWorkingDate(), dates, start.box, start.frame);
+    dialog.exec();
+    return nullptr;
+}
+
+QWidget *startRemarkList(const ProcedureStart &start)
+{
+    auto *store = new ProcedureSession(start);
+    const OrderSettings settings = loadOrderSettings(store->session(), workingDate());
+    ListWindow *list = makeRemarkList(store->context(), settings.taxes, ListMode::Browse, nullptr);
+    if (!list) {
+        delete store;
+        return nullptr;
+    }
+    store->attachTo(list);
+    return list;
+}
+
+} // namespace
+
+void registerPaymentsProcedures(Procedures &procedures)
+{
+    procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
+    procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
+}
+
+} // namespace kovrida

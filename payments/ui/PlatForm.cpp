@@ -1,0 +1,798 @@
+#include "payments/ui/PlatForm.h"
+
+#include "framework/FieldText.h"
+#include "framework/ui/HelpViewer.h"
+#include "output/ui/DateField.h"
+#include "payments/PurposeTemplate.h"
+#include "payments/ui/ColourMarker.h"
+#include "payments/ui/CounterpartyBox.h"
+#include "payments/ui/IndicatorMenus.h"
+#include "payments/ui/OrderDateDrag.h"
+#include "payments/ui/PrinterIcons.h"
+#include "payments/ui/RemarkList.h"
+#include "payments/ui/TaxPeriodDialog.h"
+#include "store/Dictionary.h"
+#include "store/Table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kovrida {
+
+namespace {
+
+const QString kHelpTopic = QStringLiteral("FormPlat.htm");
+constexpr int kYes = 0;
+constexpr int kSwatchSide = 16;
+// The key that opens the lookup of the KBK and tax-period fields.
+constexpr int kLookupKey = Qt::Key_F4;
+
+bool isEnter(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool isKeypadPoint(const QKeyEvent &key)
+{
+    return key.modifiers().testFlag(Qt::KeypadModifier) &&
+           (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period || key.key() == Qt::Key_Delete);
+}
+
+QWidget *row(std::initializer_list<QWidget *> widgets)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return holder;
+}
+
+// The purpose keeps its line breaks as CR LF; the edit field shows them as plain line feeds.
+QString shownLines(QString stored)
+{
+    return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString storedLines(QString shown)
+{
+    return shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+struct PlatForm::PictureField {
+    QLineEdit *edit;
+    int field;
+    DisplayPicture picture;
+    QString label; // without the accelerator
+};
+
+PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, const OrderSettings &settings,
+                   PlatLookups lookups, QWidget *parent)
+    : QDialog(parent), mContext(context), mPlat(plat), mSettings(settings), mLookups(std::move(lookups)),
+      mEditor(plat, request, settings.defaults, settings.dates.today),
+      mClients(std::make_unique<Table>(context.session, tableDef("Clients"))), mTabs(new QTabWidget(this)),
+      mDate(new DateField(settings.dates, this)), mDateHandle(new OrderDateHandle(this)),
+      mDueDate(new DateField(settings.dates, this)), mProject(new QComboBox(this)),
+      mNoPaymentKind(new QCheckBox(QStringLiteral("Без вида платежа"), this)), mPaymentKind(new QComboBox(this))
+{
+    setWindowTitle(mEditor.caption());
+    mNumberedOrderOpen = mEditor.request() == FormRequest::Insert;
+    mClients->open();
+    mTabs->addTab(createDocumentTab(), QStringLiteral(" &1. Документ"));
+    mTabs->setTabToolTip(0, QStringLiteral("Поля платежного документа"));
+    mTabs->addTab(createEnterpriseTab(), QStringLiteral(" &2. Предприятие и примечание"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mTabs);
+    layout->addLayout(createNumbers());
+    layout->addLayout(createButtons());
+    installHelp(this, kHelpTopic);
+    connectActions();
+    load();
+    applyViewMode();
+}
+
+PlatForm::~PlatForm()
+{
+    // The dialog hides as it is destroyed, which takes the focus out of a field: the field must not
+    // be read by a form that is going.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->disconnect(this);
+    dropNumberedOrder();
+}
+
+void PlatForm::dropNumberedOrder()
+{
+    // A new order the form did not save must not stay in the file, however the form was closed.
+    if (!mNumberedOrderOpen)
+        return;
+    mNumberedOrderOpen = false;
+    if (!mPlat.cancelPrimed())
+        mPlat.reportError();
+}
+
+QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, const QString &picture)
+{
+    auto *edit = new QLineEdit(this);
+    const DisplayPicture shown(picture);
+    if (shown.alignsRight())
+        edit->setAlignment(Qt::AlignRight);
+    if (shown.kind() == DisplayPicture::Kind::Text)
+        edit->setMaxLength(shown.width());
+    mPictureFields.push_back({edit, mPlat.record().field(field), shown, QString(label).remove(u'&')});
+    return edit;
+}
+
+QCheckBox *PlatForm::printerBox(const QString &caption, std::string_view field)
+{
+    auto *box = new QCheckBox(caption, this);
+    box->setToolTip(QStringLiteral("Не печатать"));
+    connect(box, &QCheckBox::toggled, this, [this, box, field = std::string(field)](bool notPrinted) {
+        mPlat.record().setInteger(field, notPrinted ? 1 : 0);
+        box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(notPrinted)));
+    });
+    return box;
+}
+
+QToolButton *PlatForm::toolButton(const QString &text, const QString &tip)
+{
+    auto *button = new QToolButton(this);
+    button->setText(text);
+    button->setToolTip(tip);
+    return button;
+}
+
+QWidget *PlatForm::createDocumentTab()
+{
+    auto *tab = new QWidget(this);
+    mNumber = pictureField("NOMER", QStringLiteral("Номер"), QStringLiteral("n_10"));
+    mNoNumber = printerBox(QStringLiteral("&Номер"), "B1");
+    mNoDate = printerBox(QStringLiteral("о&т даты"), "B2");
+    auto *status = pictureField("STATUS", QStringLiteral("Статус"), QStringLiteral("n02"));
+    auto *heading = new QHBoxLayout;
+    for (QWidget *widget : {static_cast<QWidget *>(mNoNumber), static_cast<QWidget *>(mNumber),
+                            static_cast<QWidget *>(mNoDate), static_cast<QWidget *>(mDate),
+                            static_cast<QWidget *>(mDateHandle), static_cast<QWidget *>(new QLabel(QStringLiteral("Статус"), this)),
+                            static_cast<QWidget *>(status)})
+        heading->addWidget(widget);
+    heading->addStretch();
+
+    mPayeeButton = toolButton(QStringLiteral("..."), QStringLiteral("Вызвать список контрагентов для выбора получателя"));
+    mPayeeBox = new CounterpartyBox(QStringLiteral(" Получатель "), CounterpartyBox::Address::Hidden, this);
+    qobject_cast<QFormLayout *>(mPayeeBox->layout())->insertRow(0, QString(), row({mPayeeButton}));
+
+    mAmount = pictureField("S1", QStringLiteral("Сумма"), QStringLiteral("n17.2"));
+    mCalculator = toolButton(QStringLiteral("="), QStringLiteral("Калькулятор"));
+    mProject->setToolTip(QStringLiteral("Выберите проект из списка"));
+    auto *fields = new QFormLayout;
+    auto labelled = [this, fields](const QString &caption, QWidget *buddy, QWidget *shown) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(buddy);
+        fields->addRow(label, shown);
+    };
+    labelled(QStringLiteral("&Сумма"), mAmount, row({mAmount, mCalculator}));
+    labelled(QStringLiteral("Проект"), mProject, mProject);
+    fields->addRow(mNoPaymentKind, mPaymentKind);
+    auto *priority = pictureField("QU1", QStringLiteral("Очередность"), QStringLiteral("n_2"));
+    labelled(QStringLiteral("&Очередность"), priority, row({priority}));
+    labelled(QStringLiteral("С&рок платежа"), mDueDate->editor(), row({mDueDate}));
+    auto *code = pictureField("ERASE_2", QStringLiteral("Код"), QStringLiteral("@s10"));
+    labelled(QStringLiteral("&Код"), code, row({code}));
+    auto *copies = pictureField("KE", QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
+    labelled(QStringLiteral("&Кол-во экземпляров"), copies, row({copies}));
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addLayout(heading);
+    layout->addWidget(mPayeeBox);
+    layout->addLayout(fields);
+    layout->addLayout(createPurpose());
+    layout->addWidget(createIndicators());
+    return tab;
+}
+
+QLayout *PlatForm::createPurpose()
+{
+    mPurpose = new QPlainTextEdit(this);
+    mPurpose->setToolTip(QStringLiteral("Введите назначение платежа"));
+    mPurpose->setTabChangesFocus(true);
+    mPurposeCount = new QLabel(this);
+    mTemplateButton = new QPushButton(QStringLiteral("&Шаблон"), this);
+    mTemplateButton->setToolTip(QStringLiteral("Выбрать шаблон назначения платежа"));
+    mClearButton = new QPushButton(QStringLiteral("О&чистить"), this);
+    mClearButton->setToolTip(QStringLiteral("Удалить назначение платежа"));
+    mVatButton = new QPushButton(QStringLiteral(" В т.ч. НДС от суммы"), this);
+    mVatRate = new QLineEdit(this);
+    mVatRate->setAlignment(Qt::AlignRight);
+    mVatRate->setToolTip(QStringLiteral("Ставка НДС"));
+    auto *label = new QLabel(QStringLiteral("Н&азначение платежа"), this);
+    label->setBuddy(mPurpose);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *widget : {static_cast<QWidget *>(mTemplateButton), static_cast<QWidget *>(mClearButton),
+                            static_cast<QWidget *>(mVatButton), static_cast<QWidget *>(mVatRate),
+                            static_cast<QWidget *>(new QLabel(QStringLiteral("%"), this))})
+        buttons->addWidget(widget);
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addStretch();
+    top->addWidget(mPurposeCount);
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(top);
+    layout->addWidget(mPurpose);
+    layout->addLayout(buttons);
+    return layout;
+}
+
+QWidget *PlatForm::createIndicators()
+{
+    const std::pair<BudgetIndicator, QString> captions[] = {
+        {BudgetIndicator::BudgetCode, QStringLiteral("Код б&юджета (КБК)")},
+        {BudgetIndicator::Oktmo, QStringLiteral("Ко&д ОКТМО")},
+        {BudgetIndicator::Basis, QStringLiteral("&ОП")},
+        {BudgetIndicator::TaxPeriod, QStringLiteral("&НП")},
+        {BudgetIndicator::DocumentNumber, QStringLiteral("&№ док-та")},
+        {BudgetIndicator::DocumentDate, QStringLiteral("&Дата док-та")},
+        {BudgetIndicator::PaymentType, QStringLiteral("&ТП")},
+    };
+    const std::pair<BudgetIndicator, QString> tips[] = {
+        {BudgetIndicator::BudgetCode, QStringLiteral("Выбрать код бюджетной классификации [F4]")},
+        {BudgetIndicator::Basis, QStringLiteral("Выбрать основание платежа")},
+        {BudgetIndicator::TaxPeriod, QStringLiteral("Указать налоговый период [F4]")},
+        {BudgetIndicator::PaymentType, QStringLiteral("Выбрать тип платежа")},
+    };
+    auto *group = new QGroupBox(QStringLiteral("Коды налогов"), this);
+    auto *fields = new QFormLayout(group);
+    for (const auto &[which, caption] : captions) {
+        auto *edit = new QLineEdit(group);
+        edit->setMaxLength(static_cast<int>(indicatorWidth(which)));
+        mIndicators[static_cast<std::size_t>(which)] = edit;
+        auto *label = new QLabel(caption, group);
+        label->setBuddy(edit);
+        const auto tip = std::find_if(std::begin(tips), std::end(tips), [which](const auto &t) { return t.first == which; });
+        if (tip == std::end(tips)) {
+            fields->addRow(label, edit);
+            continue;
+        }
+        auto *button = toolButton(QStringLiteral("..."), tip->second);
+        mIndicatorButtons[static_cast<std::size_t>(which)] = button;
+        fields->addRow(label, row({edit, button}));
+    }
+    return group;
+}
+
+QToolButton *PlatForm::indicatorButton(BudgetIndicator which) const
+{
+    return mIndicatorButtons.at(static_cast<std::size_t>(which));
+}
+
+QWidget *PlatForm::createEnterpriseTab()
+{
+    auto *tab = new QWidget(this);
+    mPayerButton = toolButton(QStringLiteral("..."), QStringLiteral("Вызвать список контрагентов для выбора плательщика"));
+    mDefaultPayer = new QPushButton(QStringLiteral("&По умолчанию"), this);
+    mDefaultPayer->setToolTip(QStringLiteral("Установить предприятие по умолчанию из настройки программы"));
+    mPayerBox = new CounterpartyBox(QStringLiteral(" Плательщик "), CounterpartyBox::Address::Shown, this);
+    qobject_cast<QFormLayout *>(mPayerBox->layout())->insertRow(0, QString(), row({mPayerButton, mDefaultPayer}));
+
+    mMarkerButton = toolButton(QStringLiteral("..."), QStringLiteral("Цветовой маркер"));
+    mMarkerSwatch = new QLabel(this);
+    mMarkerSwatch->setFixedSize(kSwatchSide, kSwatchSide);
+    mMarkerSwatch->setFrameShape(QFrame::Box);
+    mMarkerSwatch->setAutoFillBackground(true);
+    mNote = new QPlainTextEdit(this);
+    mNote->setTabChangesFocus(true);
+    auto *noteLabel = new QLabel(QStringLiteral("Приме&чание к документу"), this);
+    noteLabel->setBuddy(mNote);
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Маркер"), row({mMarkerSwatch, mMarkerButton}));
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(mPayerBox);
+    layout->addLayout(fields);
+    layout->addWidget(noteLabel);
+    layout->addWidget(mNote);
+    return tab;
+}
+
+QLayout *PlatForm::createNumbers()
+{
+    mPayeeNumber = pictureField("POTREB", QStringLiteral("Получатель"), QStringLiteral("n_5"));
+    mPayerNumber = pictureField("PAY", QStringLiteral("Плательщик"), QStringLiteral("n_5"));
+    mBankPassage = new QLabel(this);
+    auto *payee = new QLabel(QStringLiteral("По&лучатель №"), this);
+    payee->setBuddy(mPayeeNumber);
+    auto *payer = new QLabel(QStringLiteral("Пла&тельщик №"), this);
+    payer->setBuddy(mPayerNumber);
+    auto *layout = new QHBoxLayout;
+    for (QWidget *widget : {static_cast<QWidget *>(payee), static_cast<QWidget *>(mPayeeNumber),
+                            static_cast<QWidget *>(payer), static_cast<QWidget *>(mPayerNumber)})
+        layout->addWidget(widget);
+    layout->addStretch();
+    layout->addWidget(mBankPassage);
+    return layout;
+}
+
+QLayout *PlatForm::createButtons()
+{
+    mOk = new QPushButton(QStringLiteral("Да"), this);
+    mOk->setToolTip(QStringLiteral("Выполнить операцию"));
+    mOk->setDefault(true);
+    mCancel = new QPushButton(QStringLiteral("Нет"), this);
+    mCancel->setToolTip(QStringLiteral("Отменить операцию"));
+    auto *help = new QPushButton(QStringLiteral("Справка"), this);
+    help->setToolTip(QStringLiteral("Справка [F1]"));
+    connect(mOk, &QPushButton::clicked, this, &PlatForm::accept);
+    connect(mCancel, &QPushButton::clicked, this, &PlatForm::reject);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(this, kHelpTopic); });
+    auto *layout = new QHBoxLayout;
+    layout->addStretch();
+    layout->addWidget(mOk);
+    layout->addWidget(mCancel);
+    layout->addWidget(help);
+    return layout;
+}
+
+void PlatForm::fillList(QComboBox *list, const char *tableName, std::int64_t chosen)
+{
+    list->clear();
+    list->addItem(QString(), QVariant::fromValue(std::int64_t{0}));
+    Table table(mContext.session, tableDef(tableName));
+    if (table.open()) {
+        table.set(table.key("BY_NAME"));
+        while (table.next())
+            list->addItem(clipBlanks(table.record().text("NAME")), QVariant::fromValue(table.record().integer("NUMBER")));
+    }
+    list->setCurrentIndex(list->findData(QVariant::fromValue(chosen)));
+}
+
+void PlatForm::connectActions()
+{
+    for (QObject *watched : {static_cast<QObject *>(mAmount), static_cast<QObject *>(mVatRate),
+                             static_cast<QObject *>(mPurpose), static_cast<QObject *>(mNote),
+                             static_cast<QObject *>(indicatorField(BudgetIndicator::BudgetCode)),
+                             static_cast<QObject *>(indicatorField(BudgetIndicator::TaxPeriod)),
+                             static_cast<QObject *>(mDueDate->editor()), static_cast<QObject *>(mPurpose->viewport())})
+        watched->installEventFilter(this);
+    mDueDate->editor()->setAcceptDrops(true);
+    mPurpose->viewport()->setAcceptDrops(true);
+
+    connect(mPurpose, &QPlainTextEdit::textChanged, this, [this] {
+        mPurposeCount->setText(QString::number(storedLines(mPurpose->toPlainText()).size()));
+    });
+    connect(mNoPaymentKind, &QCheckBox::toggled, this, [this](bool none) {
+        mPlat.record().setInteger("ERASE_3", none ? 1 : 0);
+        mPaymentKind->setVisible(mEditor.paymentKindShown());
+    });
+    connect(mPayeeButton, &QToolButton::clicked, this, &PlatForm::choosePayee);
+    connect(mPayerButton, &QToolButton::clicked, this, &PlatForm::choosePayer);
+    connect(mDefaultPayer, &QPushButton::clicked, this, [this] {
+        if (ask(PaymentOrderEditor::defaultPayerQuestion()) != kYes)
+            return;
+        mEditor.useDefaultPayer();
+        showPayer();
+    });
+    connect(mPayeeNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayeeNumber, "POTREB"); });
+    connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, "PAY"); });
+    connect(mTemplateButton, &QPushButton::clicked, this, &PlatForm::insertTemplate);
+    connect(mClearButton, &QPushButton::clicked, this, &PlatForm::clearPurpose);
+    connect(mVatButton, &QPushButton::clicked, this, &PlatForm::addVatLine);
+    indicatorButton(BudgetIndicator::Basis)->setMenu(basisMenu(indicatorField(BudgetIndicator::Basis), this));
+    indicatorButton(BudgetIndicator::PaymentType)->setMenu(paymentTypeMenu(indicatorField(BudgetIndicator::PaymentType), this));
+    for (BudgetIndicator which : {BudgetIndicator::Basis, BudgetIndicator::PaymentType})
+        indicatorButton(which)->setPopupMode(QToolButton::InstantPopup);
+    connect(indicatorButton(BudgetIndicator::TaxPeriod), &QToolButton::clicked, this, &PlatForm::askTaxPeriod);
+    connect(indicatorButton(BudgetIndicator::BudgetCode), &QToolButton::clicked, this, [this] { lookUpBudgetCode(true); });
+    connect(indicatorField(BudgetIndicator::BudgetCode), &QLineEdit::editingFinished, this, [this] { lookUpBudgetCode(false); });
+    connect(mMarkerButton, &QToolButton::clicked, this, &PlatForm::chooseMarker);
+    connect(mCalculator, &QToolButton::clicked, this, &PlatForm::calculate);
+}
+
+void PlatForm::load()
+{
+    const Record &order = mPlat.record();
+    for (const PictureField &shown : mPictureFields) {
+        const QString text = formatField(order, shown.field, shown.picture);
+        shown.edit->setText(shown.picture.kind() == DisplayPicture::Kind::Text ? clipBlanks(text) : text.trimmed());
+    }
+    mDate->setDate(static_cast<DayNumber>(order.integer("DATEX")));
+    mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
+    mNoNumber->setChecked(order.integer("B1") != 0);
+    mNoDate->setChecked(order.integer("B2") != 0);
+    for (QCheckBox *box : {mNoNumber, mNoDate})
+        box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(box->isChecked())));
+    mNoPaymentKind->setChecked(order.integer("ERASE_3") != 0);
+    mPaymentKind->setVisible(mEditor.paymentKindShown());
+    fillList(mProject, "Vid", order.integer("VID"));
+    fillList(mPaymentKind, "Chem", order.integer("CHEM_VID"));
+    mVatRate->setText(QString::fromStdString(mEditor.vatRate().toString()));
+    for (int i = 0; i < kBudgetIndicatorCount; ++i)
+        mIndicators[static_cast<std::size_t>(i)]->setText(clipBlanks(mEditor.indicator(static_cast<BudgetIndicator>(i))));
+    mNote->setPlainText(order.text("DOC_REM"));
+    mBankPassage->setText(mEditor.bankPassageText());
+    showPurpose();
+    showPayee();
+    showPayer();
+    showMarker();
+}
+
+std::optional<QString> PlatForm::collect()
+{
+    Record &order = mPlat.record();
+    for (const PictureField &shown : mPictureFields) {
+        if (!setFieldText(order, shown.field, shown.picture, shown.edit->text())) {
+            shown.edit->setFocus();
+            return QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(shown.label, shown.picture.expectation());
+        }
+    }
+    order.setInteger("DATEX", mDate->date());
+    order.setInteger("SR1", mDueDate->date());
+    for (const auto &[list, field] : {std::pair{mProject, "VID"}, std::pair{mPaymentKind, "CHEM_VID"}}) {
+        if (list->currentIndex() >= 0)
+            order.setInteger(field, list->currentData().toLongLong());
+    }
+    order.setText("DOC_REM", mNote->toPlainText());
+    commitPurpose();
+    for (int i = 0; i < kBudgetIndicatorCount; ++i)
+        mEditor.setIndicator(static_cast<BudgetIndicator>(i), mIndicators[static_cast<std::size_t>(i)]->text());
+    return std::nullopt;
+}
+
+bool PlatForm::commitAmount()
+{
+    const auto &amount = *std::find_if(mPictureFields.begin(), mPictureFields.end(),
+                                       [this](const PictureField &shown) { return shown.edit == mAmount; });
+    if (setFieldText(mPlat.record(), amount.field, amount.picture, mAmount->text())) {
+        if (const auto rate = Decimal::parse(mVatRate->text().trimmed().toStdString(), mEditor.vatRate().places()))
+            mEditor.setVatRate(*rate);
+        return true;
+    }
+    ask({QStringLiteral("Внимание !"),
+         QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(amount.label, amount.picture.expectation()),
+         MessageIcon::Warning});
+    mAmount->setFocus();
+    return false;
+}
+
+void PlatForm::commitPurpose()
+{
+    mEditor.setPurpose(storedLines(mPurpose->toPlainText()));
+}
+
+void PlatForm::showPurpose()
+{
+    mPurpose->setPlainText(shownLines(mEditor.purpose()));
+    mPurpose->moveCursor(QTextCursor::End);
+}
+
+std::optional<Record> PlatForm::client(std::int64_t number)
+{
+    if (number == 0)
+        return std::nullopt;
+    mClients->clear();
+    mClients->record().setInteger("NOMER", number);
+    if (!mClients->get(mClients->key("BY_NUMBER")))
+        return std::nullopt;
+    return mClients->record();
+}
+
+void PlatForm::showClient(CounterpartyBox *box, QLineEdit *numberField, std::int64_t number)
+{
+    box->showClient(client(number).value_or(Record(tableDef("Clients"))));
+    numberField->setText(QString::number(number));
+}
+
+void PlatForm::showPayee()
+{
+    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer("POTREB"));
+}
+
+void PlatForm::showPayer()
+{
+    showClient(mPayerBox, mPayerNumber, mPlat.record().integer("PAY"));
+}
+
+void PlatForm::showMarker()
+{
+    const QColor colour = markerColour(static_cast<int>(mPlat.record().integer("COLOR")));
+    QPalette palette = mMarkerSwatch->palette();
+    palette.setColor(QPalette::Window, colour.isValid() ? colour : QColor(Qt::transparent));
+    mMarkerSwatch->setPalette(palette);
+}
+
+void PlatForm::applyViewMode()
+{
+    if (!mEditor.readOnly()) {
+        mAmount->setFocus();
+        return;
+    }
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setReadOnly(true);
+    for (QPlainTextEdit *edit : {mPurpose, mNote})
+        edit->setReadOnly(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{mNoNumber, mNoDate, mDate, mDueDate, mProject, mNoPaymentKind,
+                                                             mPaymentKind, mCalculator, mDefaultPayer, mTemplateButton,
+                                                             mClearButton, mVatButton, mMarkerButton})
+        control->setEnabled(false);
+    for (QToolButton *button : mIndicatorButtons) {
+        if (button)
+            button->setEnabled(false);
+    }
+    mPayeeButton->setToolTip(QStringLiteral("Просмотр карточки контрагента"));
+    mPayerButton->setToolTip(QStringLiteral("Просмотр карточки предприятия"));
+    mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("POTREB") != 0);
+    mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("PAY") != 0);
+    mOk->setVisible(false);
+    mCancel->setText(mEditor.cancelCaption());
+    mCancel->setDefault(true);
+    mCancel->setFocus();
+}
+
+int PlatForm::ask(const MessageBoxRequest &request)
+{
+    return mContext.box.show(request);
+}
+
+void PlatForm::refocus(QWidget *field)
+{
+    QTimer::singleShot(0, field, [field] { field->setFocus(); });
+}
+
+bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup &choose)
+{
+    const auto current = mPlat.record().integer(orderField);
+    if (mEditor.readOnly()) {
+        if (mLookups.viewCounterparty)
+            mLookups.viewCounterparty(this, current);
+        return false;
+    }
+    if (!choose)
+        return false;
+    const QScopedValueRollback lookingUp(mLookingUp, true);
+    if (const auto chosen = choose(this, current)) {
+        mPlat.record().setInteger(orderField, chosen->integer("NOMER"));
+        if (const auto reminder = counterpartyReminder(*chosen))
+            ask(*reminder);
+    }
+    return true;
+}
+
+void PlatForm::choosePayee()
+{
+    if (!openCounterparty("POTREB", mLookups.choosePayee))
+        return;
+    // Whatever the list left current: a black-listed payee is taken off the order.
+    if (const auto current = client(mPlat.record().integer("POTREB"))) {
+        if (const auto refusal = mEditor.checkPayee(*current))
+            ask(*refusal);
+    }
+    showPayee();
+}
+
+void PlatForm::choosePayer()
+{
+    if (openCounterparty("PAY", mLookups.choosePayer))
+        showPayer();
+}
+
+void PlatForm::takeTypedNumber(QLineEdit *field, const char *orderField)
+{
+    if (mLookingUp || mEditor.readOnly())
+        return;
+    bool isNumber = false;
+    const auto typed = field->text().trimmed().isEmpty() ? 0 : field->text().trimmed().toLongLong(&isNumber);
+    const bool payee = field == mPayeeNumber;
+    Record &order = mPlat.record();
+    if (typed == 0 || (isNumber && client(typed))) {
+        order.setInteger(orderField, typed);
+        payee ? showPayee() : showPayer();
+        return;
+    }
+    const auto &choose = payee ? mLookups.choosePayee : mLookups.choosePayer;
+    std::optional<Record> chosen;
+    if (choose) {
+        const QScopedValueRollback lookingUp(mLookingUp, true);
+        chosen = choose(this, order.integer(orderField));
+    }
+    if (chosen) {
+        order.setInteger(orderField, chosen->integer("NOMER"));
+        payee ? showPayee() : showPayer();
+        return;
+    }
+    refocus(field);
+}
+
+void PlatForm::insertTemplate()
+{
+    if (!commitAmount())
+        return;
+    commitPurpose();
+    const QScopedValueRollback lookingUp(mLookingUp, true);
+    const auto chosen = choosePurposeTemplate(mContext, mSettings.taxes, this);
+    if (!chosen)
+        return;
+    mEditor.insertTemplate(*chosen, mSettings.taxes);
+    showPurpose();
+    mPurpose->setFocus();
+}
+
+void PlatForm::clearPurpose()
+{
+    if (ask(PaymentOrderEditor::clearPurposeQuestion()) != kYes)
+        return;
+    mEditor.clearPurpose();
+    showPurpose();
+    mPurpose->setFocus();
+}
+
+void PlatForm::addVatLine()
+{
+    if (!commitAmount())
+        return;
+    commitPurpose();
+    const auto step = mEditor.vatLineStep();
+    if (ask(step.message) != kYes || !step.asksToAdd)
+        return;
+    mEditor.addVatLine();
+    showPurpose();
+}
+
+void PlatForm::askTaxPeriod()
+{
+    QLineEdit *field = indicatorField(BudgetIndicator::TaxPeriod);
+    const QScopedValueRollback lookingUp(mLookingUp, true);
+    if (const auto period = kovrida::askTaxPeriod(dateFromDayNumber(mDate->date()), field->text(), this))
+        field->setText(*period);
+    field->setFocus();
+}
+
+void PlatForm::lookUpBudgetCode(bool always)
+{
+    QLineEdit *field = indicatorField(BudgetIndicator::BudgetCode);
+    const QString code = field->text().trimmed();
+    if (mLookingUp || mEditor.readOnly() || (!always && code.isEmpty()))
+        return;
+    if (!always && (!mLookups.knownBudgetCode || mLookups.knownBudgetCode(code)))
+        return;
+    if (!mLookups.chooseBudgetCode)
+        return;
+    const QScopedValueRollback lookingUp(mLookingUp, true);
+    if (const auto chosen = mLookups.chooseBudgetCode(this, code)) {
+        field->setText(clipBlanks(chosen->text("NUMBER")));
+        return;
+    }
+    if (!always)
+        refocus(field);
+}
+
+void PlatForm::chooseMarker()
+{
+    if (!mLookups.chooseColour)
+        return;
+    if (const auto marker = mLookups.chooseColour(this, static_cast<int>(mPlat.record().integer("COLOR")))) {
+        mPlat.record().setInteger("COLOR", *marker);
+        showMarker();
+    }
+}
+
+void PlatForm::calculate()
+{
+    if (!mLookups.calculate || !commitAmount())
+        return;
+    if (const auto result = mLookups.calculate(this, mPlat.record().decimal("S1"))) {
+        mPlat.record().setDecimal("S1", *result);
+        load();
+    }
+}
+
+void PlatForm::dropDate(QObject *target)
+{
+    Record &order = mPlat.record();
+    order.setInteger("DATEX", mDate->date());
+    if (target == mDueDate->editor()) {
+        mEditor.dueDateFromDate();
+        mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
+        return;
+    }
+    commitPurpose();
+    mEditor.dropDateOnPurpose();
+    showPurpose();
+}
+
+void PlatForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (mOpeningShown)
+        return;
+    mOpeningShown = true;
+    if (const auto message = mEditor.openingMessage())
+        QTimer::singleShot(0, this, [this, request = *message] { ask(request); });
+}
+
+bool PlatForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isOrderDateDrag(*event)) {
+        if (mEditor.readOnly())
+            return true;
+        if (event->type() == QEvent::Drop)
+            dropDate(watched == mPurpose->viewport() ? static_cast<QObject *>(mPurpose) : watched);
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit && isKeypadPoint(key) && !edit->isReadOnly()) {
+        edit->insert(QStringLiteral("."));
+        return true;
+    }
+    if ((watched == mPurpose || watched == mNote) && isEnter(key) && key.modifiers().testFlag(Qt::ControlModifier)) {
+        accept();
+        return true;
+    }
+    if (key.key() == kLookupKey && watched == indicatorField(BudgetIndicator::BudgetCode)) {
+        lookUpBudgetCode(true);
+        return true;
+    }
+    if (key.key() == kLookupKey && watched == indicatorField(BudgetIndicator::TaxPeriod)) {
+        if (!mEditor.readOnly())
+            askTaxPeriod();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlatForm::accept()
+{
+    if (!mEditor.readOnly()) {
+        if (const auto problem = collect()) {
+            ask({QStringLiteral("Внимание !"), *problem, MessageIcon::Warning});
+            return;
+        }
+        if (!mEditor.save())
+            return;
+        mCompleted = true;
+        mNumberedOrderOpen = false;
+    }
+    QDialog::accept();
+}
+
+void PlatForm::reject()
+{
+    dropNumberedOrder();
+    QDialog::reject();
+}
+
+bool runPlatForm(WindowContext context, Table &plat, FormRequest request, const OrderSettings &settings,
+                 PlatLookups lookups, QWidget *parent)
+{
+    PlatForm form(context, plat, request, settings, std::move(lookups), parent);
+    form.exec();
+    return form.completed();
+}
+
+} // namespace kovrida
+
+// Compiled here rather than with the other windows' meta-objects: this form's header brings the
+// order's own FormRequest, which the generic forms' header defines again.
+#include "moc_PlatForm.cpp"

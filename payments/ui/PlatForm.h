@@ -1,0 +1,183 @@
+#pragma once
+
+#include "framework/ui/WindowContext.h"
+#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
+#include "framework/DisplayPicture.h"
+#include "payments/PaymentOrderEditor.h"
+#include "payments/ui/OrderSettings.h"
+#include "payments/ui/PlatLookups.h"
+#endif
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace kovrida {
+
+class CounterpartyBox;
+class DateField;
+class Table;
+
+// Form_Plat, "Платежный документ": one payment order of `plat`'s buffer under a request — its
+// document tab (number, date, payee, amount, project, payment kind, priority, due date, code,
+// copies, purpose with templates and the VAT line, the budget indicators) and its enterprise tab
+// (payer, colour marker, note). An order that passed through the bank is only viewed. "Да" saves (or
+// deletes) the order; "Нет" leaves it, and a new order the list had numbered for the form is taken
+// out of the file again.
+class PlatForm : public QDialog {
+    Q_OBJECT
+public:
+    // `plat` is open on the context's session and holds the order (for an insert: the record
+    // numberNewOrder() added); it must outlive the form.
+    PlatForm(WindowContext context, Table &plat, FormRequest request, const OrderSettings &settings,
+             PlatLookups lookups, QWidget *parent = nullptr);
+    ~PlatForm() override;
+
+    PaymentOrderEditor &editor() { return mEditor; }
+    // Whether the request was carried out: the order saved or deleted.
+    bool completed() const { return mCompleted; }
+
+    QTabWidget *tabs() const { return mTabs; }
+    QLineEdit *numberField() const { return mNumber; }
+    DateField *dateField() const { return mDate; }
+    DateField *dueDateField() const { return mDueDate; }
+    QLabel *dateHandle() const { return mDateHandle; }
+    QLineEdit *amountField() const { return mAmount; }
+    QLineEdit *payeeNumberField() const { return mPayeeNumber; }
+    QLineEdit *payerNumberField() const { return mPayerNumber; }
+    CounterpartyBox *payeeBox() const { return mPayeeBox; }
+    CounterpartyBox *payerBox() const { return mPayerBox; }
+    QToolButton *payeeButton() const { return mPayeeButton; }
+    QToolButton *payerButton() const { return mPayerButton; }
+    QPlainTextEdit *purposeField() const { return mPurpose; }
+    QLabel *purposeCount() const { return mPurposeCount; }
+    QPushButton *templateButton() const { return mTemplateButton; }
+    QPushButton *vatButton() const { return mVatButton; }
+    QLineEdit *indicatorField(BudgetIndicator which) const { return mIndicators.at(static_cast<std::size_t>(which)); }
+    QToolButton *indicatorButton(BudgetIndicator which) const;
+    QCheckBox *noPaymentKindBox() const { return mNoPaymentKind; }
+    QComboBox *paymentKindList() const { return mPaymentKind; }
+    QLabel *bankPassage() const { return mBankPassage; }
+    QPushButton *okButton() const { return mOk; }
+    QPushButton *cancelButton() const { return mCancel; }
+
+    // "Да": reads the fields, then saves; stays open with a message when a field does not read or the
+    // store refuses.
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct PictureField; // an edit field shown and read through a display picture
+
+    QWidget *createDocumentTab();
+    QWidget *createEnterpriseTab();
+    QLayout *createPurpose();
+    QWidget *createIndicators();
+    QLayout *createNumbers();
+    QLayout *createButtons();
+    QLineEdit *pictureField(std::string_view field, const QString &label, const QString &picture);
+    QCheckBox *printerBox(const QString &caption, std::string_view field);
+    QToolButton *toolButton(const QString &text, const QString &tip);
+    void fillList(QComboBox *list, const char *table, std::int64_t chosen);
+    void connectActions();
+
+    void load();
+    std::optional<QString> collect();
+    bool commitAmount();
+    void commitPurpose();
+    void showPurpose();
+    void showClient(CounterpartyBox *box, QLineEdit *numberField, std::int64_t number);
+    void showPayee();
+    void showPayer();
+    void showMarker();
+    void applyViewMode();
+    void dropNumberedOrder();
+
+    std::optional<Record> client(std::int64_t number);
+    using CounterpartyLookup = std::function<std::optional<Record>(QWidget *, std::int64_t)>;
+    // Opens the counterparty list for the order's field (or, in view mode, the card): true when the
+    // list was opened.
+    bool openCounterparty(const char *orderField, const CounterpartyLookup &choose);
+    void choosePayee();
+    void choosePayer();
+    void takeTypedNumber(QLineEdit *field, const char *orderField);
+    void insertTemplate();
+    void clearPurpose();
+    void addVatLine();
+    void askBasisOrType(BudgetIndicator which);
+    void askTaxPeriod();
+    void lookUpBudgetCode(bool always);
+    void chooseMarker();
+    void calculate();
+    void dropDate(QObject *target);
+    void refocus(QWidget *field);
+    int ask(const MessageBoxRequest &request);
+
+    WindowContext mContext;
+    Table &mPlat;
+    OrderSettings mSettings;
+    PlatLookups mLookups;
+    PaymentOrderEditor mEditor;
+    std::unique_ptr<Table> mClients;
+    bool mCompleted = false;
+    bool mNumberedOrderOpen = false; // an insert the form has neither saved nor dropped yet
+    bool mOpeningShown = false;
+    bool mLookingUp = false; // a lookup window is open: leaving a field must not start another
+
+    std::vector<PictureField> mPictureFields;
+    QTabWidget *mTabs;
+    QLineEdit *mNumber = nullptr;
+    QCheckBox *mNoNumber = nullptr;
+    DateField *mDate;
+    QCheckBox *mNoDate = nullptr;
+    QLabel *mDateHandle;
+    DateField *mDueDate;
+    QLineEdit *mAmount = nullptr;
+    QToolButton *mCalculator = nullptr;
+    QComboBox *mProject;
+    QCheckBox *mNoPaymentKind;
+    QComboBox *mPaymentKind;
+    QToolButton *mPayeeButton = nullptr;
+    QToolButton *mPayerButton = nullptr;
+    QPushButton *mDefaultPayer = nullptr;
+    CounterpartyBox *mPayeeBox = nullptr;
+    CounterpartyBox *mPayerBox = nullptr;
+    QLineEdit *mPayeeNumber = nullptr;
+    QLineEdit *mPayerNumber = nullptr;
+    QPlainTextEdit *mPurpose = nullptr;
+    QLabel *mPurposeCount = nullptr;
+    QPushButton *mTemplateButton = nullptr;
+    QPushButton *mClearButton = nullptr;
+    QPushButton *mVatButton = nullptr;
+    QLineEdit *mVatRate = nullptr;
+    std::array<QLineEdit *, kBudgetIndicatorCount> mIndicators{};
+    std::array<QToolButton *, kBudgetIndicatorCount> mIndicatorButtons{};
+    QToolButton *mMarkerButton = nullptr;
+    QLabel *mMarkerSwatch = nullptr;
+    QPlainTextEdit *mNote = nullptr;
+    QLabel *mBankPassage = nullptr;
+    QPushButton *mOk = nullptr;
+    QPushButton *mCancel = nullptr;
+};
+
+// Opens the form modal over `parent` and returns whether the request was carried out.
+bool runPlatForm(WindowContext context, Table &plat, FormRequest request, const OrderSettings &settings,
+                 PlatLookups lookups, QWidget *parent);
+
+} // namespace kovrida

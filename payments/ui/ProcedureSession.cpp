@@ -1,0 +1,12 @@
+#include "payments/ui/ProcedureSession.h"
+
+#include "framework/ui/Procedures.h"
+
+namespace kovrida {
+
+ProcedureSession::ProcedureSession(const ProcedureStart &start)
+    : mBox(start.box), mMessages(start.box), mSession(start.paths, mMessages)
+{
+}
+
+} // namespace kovrida

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/ui/FormWindow.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace kovrida {
+
+struct PurposeTemplate;
+
+// Form_Remark, "Назначение платежа": one purpose template — its name, whether it replaces the
+// order's purpose or is added to it, whether its tax placeholders are expanded when inserted, and
+// its text. A new template replaces and expands unless it is a copy of one that expands.
+class RemarkForm : public FormWindow {
+    Q_OBJECT
+public:
+    RemarkForm(WindowContext context, FormRequest request, QWidget *parent = nullptr);
+
+    QLineEdit *nameField() const { return mName; }
+    QRadioButton *replaceChoice() const { return mReplace; }
+    QRadioButton *addChoice() const { return mAdd; }
+    QCheckBox *expandBox() const { return mExpand; }
+    QPlainTextEdit *textField() const { return mText; }
+
+protected:
+    void prepare(Record &record) override;
+
+private:
+    QWidget *createInsertChoice();
+    QWidget *createHelpText();
+    void showChoices(const PurposeTemplate &shown);
+
+    QLineEdit *mName;
+    // The insert mode and the expansion are kept in hidden fields of the form, which the choices
+    // below write, so that the form reads, compares and saves them with the other fields.
+    QLineEdit *mInsertMode;
+    QLineEdit *mExpandFlag;
+    QRadioButton *mReplace;
+    QRadioButton *mAdd;
+    QCheckBox *mExpand;
+    QPlainTextEdit *mText;
+};
+
+} // namespace kovrida

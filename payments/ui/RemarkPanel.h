@@ -1,0 +1,53 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> this includes, and needs nothing from it
+#include "payments/ExpandPurpose.h"
+#endif
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kovrida {
+
+class Record;
+
+// What the template list shows beside its rows: the current template ("Текущий шаблон": its insert
+// mode, text and whether it expands) and its example for an amount the user types (" Пример расчета
+// шаблона назначения платежа "), with the button " Копия".
+class RemarkPanel : public QWidget {
+    Q_OBJECT
+public:
+    RemarkPanel(const PurposeTaxes &taxes, QWidget *parent = nullptr);
+
+    // Shows the template (nothing when the list is empty).
+    void showTemplate(const std::optional<Record> &remark);
+
+    QLabel *insertModeLabel() const { return mInsertMode; }
+    QPlainTextEdit *textView() const { return mText; }
+    QLabel *expandMark() const { return mExpandMark; }
+    QLineEdit *amountField() const { return mAmount; }
+    QPlainTextEdit *exampleView() const { return mExample; }
+    QPushButton *copyButton() const { return mCopy; }
+
+private:
+    QWidget *createCurrent();
+    QWidget *createExample();
+    void showExample();
+
+    PurposeTaxes mTaxes;
+    QString mTemplateText;
+    QLabel *mInsertMode;
+    QPlainTextEdit *mText;
+    QLabel *mExpandMark;
+    QLineEdit *mAmount;
+    QPlainTextEdit *mExample;
+    QPushButton *mCopy;
+};
+
+} // namespace kovrida

@@ -1,0 +1,358 @@
+// The form of a payment order through its widgets: what the user types and sees, and what the file
+// holds afterwards.
+#include "payments/ui/PlatForm.h"
+
+#include "output/ui/DateField.h"
+#include "payments/PaymentOrder.h"
+#include "payments/ui/CounterpartyBox.h"
+#include "payments/ui/NewOrder.h"
+#include "payments/ui/OrderDateDrag.h"
+#include "store/Table.h"
+#include "tests/payments/Amount.h"
+#include "tests/payments/Typing.h"
+#include "tests/support/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kovrida {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::type;
+using test::amount;
+
+DayNumber day(int year, int month, int dayOfMonth)
+{
+    return dayNumberFromDate(QDate(year, month, dayOfMonth));
+}
+
+PaymentOrderRemark remarkOf(Record order)
+{
+    return PaymentOrder(order).remark();
+}
+
+// Replaces what a line edit holds, as the user selects it all and types.
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    type(field, text);
+}
+
+class PlatFormTest : public ::testing::Test {
+protected:
+    PlatFormTest()
+    {
+        settings.dates.today = kWorkingDay;
+        settings.defaults.payer = 1;
+        settings.defaults.dayOffset = 2;
+        settings.defaults.priority = 5;
+        settings.defaults.vatRate = amount("20.00");
+        addClient(u"ООО Наше предприятие"_s, false);
+        addClient(u"ООО Черный список"_s, true);
+        addClient(u"ООО Получатель"_s, false);
+    }
+
+    void addClient(const QString &name, bool blackListed)
+    {
+        clients->prime();
+        clients->record().setText("PAY_1", name);
+        clients->record().setText("INN", u"7707083893"_s);
+        clients->record().setInteger("BLACKLIS", blackListed ? 1 : 0);
+        ASSERT_TRUE(clients->addNumbered());
+    }
+
+    // An order of 10.03.2024 due 15.03.2024 to payee 3, read back as the list hands it to the form.
+    void storeOrder(DayNumber bankDate = kNoDate)
+    {
+        test::addOrder(*plat, day(2024, 3, 10), 100000, 2024);
+        Record &order = plat->record();
+        order.setInteger("SR1", day(2024, 3, 15));
+        order.setInteger("POTREB", 3);
+        order.setInteger("PAY", 1);
+        order.setInteger("D_BANK", bankDate);
+        PaymentOrder(order).setPurpose(u"Оплата по счету 5"_s);
+        ASSERT_TRUE(plat->put());
+        readOrder(*plat, 1);
+    }
+
+    static void readOrder(Table &table, std::int64_t number)
+    {
+        table.clear();
+        table.record().setInteger("NUMBER", number);
+        ASSERT_TRUE(table.get(table.key("KEY_1")));
+    }
+
+    // The order as another workstation reads it from the file; nullopt when it is not there.
+    std::optional<Record> stored(std::int64_t number)
+    {
+        auto other = store.newSession();
+        auto table = test::openTable(*other, "Plat");
+        table->clear();
+        table->record().setInteger("NUMBER", number);
+        if (!table->get(table->key("KEY_1")))
+            return std::nullopt;
+        return table->record();
+    }
+
+    std::unique_ptr<PlatForm> open(FormRequest request)
+    {
+        auto form = std::make_unique<PlatForm>(context, *plat, request, settings, lookups);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    // Waits for the message the form shows once it has opened.
+    bool waitForMessage(std::size_t count = 1)
+    {
+        return QTest::qWaitFor([this, count] { return store.box.shown().size() >= count; });
+    }
+
+    static constexpr DayNumber kWorkingDay = 81542; // 30.03.2024
+
+    test::StoreFixture store;
+    WindowContext context{*store.session, store.box};
+    std::unique_ptr<Table> plat = test::openTable(*store.session, "Plat");
+    std::unique_ptr<Table> clients = test::openTable(*store.session, "Clients");
+    OrderSettings settings;
+    PlatLookups lookups;
+};
+
+TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
+{
+    ASSERT_EQ(formatDate(kWorkingDay), u"30.03.2024"_s);
+    ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
+    auto form = open(FormRequest::Insert);
+
+    EXPECT_EQ(form->windowTitle(), u"Добавить платежку ?"_s);
+    EXPECT_EQ(form->dateField()->editor()->text(), u"01.04.2024"_s);
+    EXPECT_EQ(form->numberField()->text(), u"1"_s);
+    EXPECT_EQ(form->payerBox()->nameField()->text(), u"ООО Наше предприятие"_s);
+    EXPECT_EQ(form->bankPassage()->text(), u"Нет выписки из банка"_s);
+
+    retype(form->amountField(), u"1500"_s);
+    QTest::keyClick(form->amountField(), Qt::Key_Comma, Qt::KeypadModifier); // the keypad's decimal key
+    type(form->amountField(), u"50"_s);
+    EXPECT_EQ(form->amountField()->text(), u"1500.50"_s);
+    retype(form->payeeNumberField(), u"3"_s);
+    QTest::keyClick(form->payeeNumberField(), Qt::Key_Tab);
+    EXPECT_EQ(form->payeeBox()->nameField()->text(), u"ООО Получатель"_s);
+    type(form->purposeField(), u"За товар"_s);
+    EXPECT_EQ(form->purposeCount()->text(), u"8"_s);
+    retype(form->indicatorField(BudgetIndicator::Oktmo), u"45000000"_s);
+    QTest::keyClick(form->purposeField(), Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter saves
+
+    EXPECT_TRUE(form->completed());
+    const auto order = stored(1);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->decimal("S1"), amount("1500.50"));
+    EXPECT_EQ(order->integer("POTREB"), 3);
+    EXPECT_EQ(order->integer("PAY"), 1);
+    EXPECT_EQ(order->integer("QU1"), 5);
+    EXPECT_EQ(order->integer("YEAR"), 2024);
+    EXPECT_EQ(order->integer("DATEX"), day(2024, 4, 1));
+    EXPECT_EQ(remarkOf(*order).purpose, u"За товар"_s);
+    EXPECT_EQ(remarkOf(*order).indicator(BudgetIndicator::Oktmo), u"45000000"_s);
+}
+
+TEST_F(PlatFormTest, CancelledInsertLeavesNoOrderBehind)
+{
+    ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
+    {
+        auto form = open(FormRequest::Insert);
+        QTest::keyClick(form->amountField(), Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(form->completed());
+    }
+    EXPECT_FALSE(stored(1));
+}
+
+TEST_F(PlatFormTest, CopyMovesToTheWorkingDateKeepingTheDueDateDistance)
+{
+    settings.defaults.dayOffset = 0;
+    settings.dates.today = day(2024, 4, 1);
+    storeOrder();
+    const Record original = plat->record();
+    ASSERT_TRUE(numberNewOrder(*plat, settings.dates.today, &original));
+    auto form = open(FormRequest::Insert);
+
+    EXPECT_EQ(form->dateField()->editor()->text(), u"01.04.2024"_s);
+    EXPECT_EQ(form->dueDateField()->editor()->text(), u"06.04.2024"_s);
+    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5"_s);
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+
+    const auto copy = stored(2);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->integer("NOMER"), 2);
+    EXPECT_EQ(copy->decimal("S1"), amount("1000.00"));
+    EXPECT_EQ(copy->integer("SR1"), day(2024, 4, 6));
+    EXPECT_EQ(stored(1)->integer("DATEX"), day(2024, 3, 10));
+}
+
+TEST_F(PlatFormTest, PostedOrderOpensReadOnlyForChange)
+{
+    storeOrder(day(2024, 3, 12));
+    auto form = open(FormRequest::Change);
+
+    EXPECT_EQ(form->windowTitle(), u"Просмотр платежки"_s);
+    EXPECT_FALSE(form->okButton()->isVisible());
+    EXPECT_EQ(form->cancelButton()->text(), u"Закрыть"_s);
+    EXPECT_EQ(form->bankPassage()->text(), u"Выписка от 12.03.2024 г."_s);
+    EXPECT_TRUE(form->amountField()->isReadOnly());
+    EXPECT_TRUE(form->purposeField()->isReadOnly());
+    EXPECT_FALSE(form->templateButton()->isEnabled());
+    EXPECT_EQ(form->payeeButton()->toolTip(), u"Просмотр карточки контрагента"_s);
+
+    type(form->amountField(), u"9"_s);
+    QTest::keyClick(form->amountField(), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(stored(1)->decimal("S1"), amount("1000.00"));
+    EXPECT_TRUE(store.box.shown().empty());
+}
+
+TEST_F(PlatFormTest, PostedOrderIsNotDeleted)
+{
+    storeOrder(day(2024, 3, 12));
+    auto form = open(FormRequest::Delete);
+
+    ASSERT_TRUE(waitForMessage());
+    EXPECT_EQ(store.box.shown().front().text, u" Нельзя удалять документ с проводкой по банку !"_s);
+    EXPECT_EQ(store.box.shown().front().title, u"Сообщение"_s);
+    EXPECT_EQ(form->windowTitle(), u"Просмотр платежки"_s);
+    QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(stored(1));
+}
+
+TEST_F(PlatFormTest, BlackListedPayeeIsTakenOffTheOrder)
+{
+    storeOrder();
+    lookups.choosePayee = [this](QWidget *, std::int64_t current) -> std::optional<Record> {
+        EXPECT_EQ(current, 3);
+        clients->clear();
+        clients->record().setInteger("NOMER", 2);
+        EXPECT_TRUE(clients->get(clients->key("BY_NUMBER")));
+        return clients->record();
+    };
+    auto form = open(FormRequest::Change);
+    QTest::mouseClick(form->payeeButton(), Qt::LeftButton);
+
+    ASSERT_EQ(store.box.shown().size(), 1u);
+    EXPECT_EQ(store.box.shown().front().text, u" Операции по клиенту запрещены - он в черном списке !"_s);
+    EXPECT_EQ(form->payeeNumberField()->text(), u"0"_s);
+    EXPECT_EQ(form->payeeBox()->nameField()->text(), QString());
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(stored(1)->integer("POTREB"), 0);
+}
+
+TEST_F(PlatFormTest, TypedNumberOfABlackListedPayeeIsTaken)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    retype(form->payeeNumberField(), u"2"_s);
+    QTest::keyClick(form->payeeNumberField(), Qt::Key_Tab);
+
+    EXPECT_EQ(form->payeeBox()->nameField()->text(), u"ООО Черный список"_s);
+    EXPECT_TRUE(store.box.shown().empty());
+}
+
+TEST_F(PlatFormTest, DateDroppedOntoTheDueDateAndThePurpose)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    const auto drop = [](QWidget *target) {
+        // As a drag of the mouse delivers it: entering the target makes it the drop's target.
+        std::unique_ptr<QMimeData> data(orderDateMimeData());
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    };
+    drop(form->dueDateField()->editor());
+    drop(form->purposeField()->viewport());
+
+    EXPECT_EQ(form->dueDateField()->editor()->text(), u"12.03.2024"_s);
+    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5 10.03.2024 г."_s);
+}
+
+TEST_F(PlatFormTest, VatLineIsAddedOnANewLineAfterTheQuestion)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    retype(form->amountField(), u"120.00"_s);
+    QTest::mouseClick(form->vatButton(), Qt::LeftButton);
+
+    ASSERT_EQ(store.box.shown().size(), 1u);
+    EXPECT_TRUE(store.box.shown().front().text.startsWith(u" Добавить в назначение платежа строку:|В том числе НДС: 20 % на сумму "_s));
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    const QString purpose = remarkOf(*stored(1)).purpose;
+    EXPECT_TRUE(purpose.startsWith(u"Оплата по счету 5\r\nВ том числе НДС: 20 % на сумму "_s)) << purpose.toStdString();
+}
+
+TEST_F(PlatFormTest, BasisMenuPutsItsCode)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    QMenu *menu = form->indicatorButton(BudgetIndicator::Basis)->menu();
+    ASSERT_NE(menu, nullptr);
+    const auto actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->text().startsWith(u"ТР - "_s); });
+    ASSERT_NE(item, actions.end());
+    (*item)->trigger();
+    EXPECT_EQ(form->indicatorField(BudgetIndicator::Basis)->text(), u"ТР"_s);
+    actions.back()->trigger(); // "&Отменить"
+    EXPECT_EQ(form->indicatorField(BudgetIndicator::Basis)->text(), u"ТР"_s);
+}
+
+TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
+{
+    auto remarks = test::openTable(*store.session, "Remark");
+    for (const auto &[name, text] : {std::pair{u"Аренда"_s, u"Аренда, в т.ч. НДС $Сумма_1_12345$"_s},
+                                     std::pair{u"Связь"_s, u"Услуги связи"_s}}) {
+        remarks->prime();
+        remarks->record().setText("NAME", name);
+        remarks->record().setText("REMARK", text);
+        remarks->record().setText("TYPE_INS", u"Добавить"_s);
+        remarks->record().setInteger("CALC", 1);
+        ASSERT_TRUE(remarks->addNumbered());
+    }
+    settings.taxes[0] = {u"НДС"_s, amount("20.00"), true};
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    retype(form->amountField(), u"1200.00"_s);
+
+    // The list opens modal: the user finds the template by typing its name and presses Enter.
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        QWidget *list = QApplication::activeModalWidget();
+        ASSERT_NE(list, nullptr);
+        caption = list->windowTitle();
+        auto *view = list->findChild<QTableView *>();
+        view->setFocus();
+        type(view, u"Ар"_s);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->templateButton(), Qt::LeftButton);
+
+    EXPECT_EQ(caption, u"Выбор шаблона назначения платежа"_s);
+    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5\nАренда, в т.ч. НДС 200,00"_s);
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5\r\nАренда, в т.ч. НДС 200,00"_s);
+}
+
+} // namespace
+} // namespace kovrida

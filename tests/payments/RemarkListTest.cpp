@@ -1,0 +1,123 @@
+// The purpose templates list and form through their widgets.
+#include "payments/ui/RemarkList.h"
+
+#include "framework/ui/ListWindow.h"
+#include "payments/ui/RemarkForm.h"
+#include "payments/ui/RemarkPanel.h"
+#include "store/Table.h"
+#include "tests/payments/Amount.h"
+#include "tests/payments/Typing.h"
+#include "tests/support/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace kovrida {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::type;
+
+class RemarkListTest : public ::testing::Test {
+protected:
+    RemarkListTest() { taxes[0] = {u"НДС"_s, test::amount("18.00"), true}; }
+
+    std::unique_ptr<ListWindow> open()
+    {
+        std::unique_ptr<ListWindow> list(makeRemarkList(context, taxes, ListMode::Browse, nullptr));
+        EXPECT_NE(list, nullptr);
+        list->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+        return list;
+    }
+
+    RemarkForm *form(ListWindow &list)
+    {
+        auto *shown = qobject_cast<RemarkForm *>(list.activeForm());
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+        }
+        return shown;
+    }
+
+    std::optional<Record> stored(std::int64_t number)
+    {
+        auto remarks = test::openTable(*store.session, "Remark");
+        remarks->clear();
+        remarks->record().setInteger("NUMBER", number);
+        if (!remarks->get(remarks->key("BY_NUMBER")))
+            return std::nullopt;
+        return remarks->record();
+    }
+
+    test::StoreFixture store;
+    WindowContext context{*store.session, store.box};
+    PurposeTaxes taxes;
+};
+
+TEST_F(RemarkListTest, NewTemplateReplacesAndExpandsUnlessTheUserChoosesOtherwise)
+{
+    auto list = open();
+    QTest::keyClick(list->view(), Qt::Key_Insert);
+    RemarkForm *added = form(*list);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->windowTitle(), u"Добавить новый шаблон назначения ?"_s);
+    EXPECT_TRUE(added->replaceChoice()->isChecked());
+    EXPECT_TRUE(added->expandBox()->isChecked());
+
+    type(added->nameField(), u"Аренда"_s);
+    added->addChoice()->setFocus();
+    QTest::keyClick(added->addChoice(), Qt::Key_Space);
+    EXPECT_TRUE(added->addChoice()->isChecked());
+    type(added->textField(), u"НДС $Сумма_1_12345$"_s);
+    QTest::keyClick(added->textField(), Qt::Key_Return, Qt::ControlModifier);
+
+    const auto saved = stored(1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text("NAME"), u"Аренда"_s);
+    EXPECT_EQ(saved->text("TYPE_INS"), u"Добавить"_s);
+    EXPECT_EQ(saved->integer("CALC"), 1);
+
+    auto *panel = list->findChild<RemarkPanel *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->insertModeLabel()->text(), u"При выборе Добавить"_s);
+    panel->amountField()->setText(u"1180.00"_s);
+    EXPECT_EQ(panel->exampleView()->toPlainText(), u"НДС 180,00"_s);
+}
+
+TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)
+{
+    auto remarks = test::openTable(*store.session, "Remark");
+    remarks->prime();
+    remarks->record().setText("NAME", u"Связь"_s);
+    remarks->record().setText("REMARK", u"Услуги связи"_s);
+    remarks->record().setText("TYPE_INS", u"Добавить"_s);
+    remarks->record().setInteger("CALC", 0);
+    ASSERT_TRUE(remarks->addNumbered());
+    auto list = open();
+    QTest::mouseClick(list->findChild<RemarkPanel *>()->copyButton(), Qt::LeftButton);
+    RemarkForm *copy = form(*list);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->nameField()->text(), u"Связь"_s);
+    EXPECT_EQ(copy->textField()->toPlainText(), u"Услуги связи"_s);
+    // A copy of a template that does not expand is primed as a new one.
+    EXPECT_TRUE(copy->replaceChoice()->isChecked());
+    QTest::keyClick(copy->textField(), Qt::Key_Return, Qt::ControlModifier);
+    const auto saved = stored(2);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text("REMARK"), u"Услуги связи"_s);
+    EXPECT_EQ(saved->integer("CALC"), 1);
+}
+
+} // namespace
+} // namespace kovrida
