@@ -5,6 +5,7 @@
 #include "framework/RecordMessages.h"
 #include "output/DateDialogContext.h"
 #include "output/ui/DayCounterDialog.h"
+#include "payments/ui/PaymentsProcedures.h"
 #include "framework/ui/Procedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
@@ -29,6 +30,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
 {
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures);
+    registerPaymentsProcedures(procedures);
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.versionDate = programVersionDate();

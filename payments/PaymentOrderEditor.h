@@ -3,7 +3,7 @@
 #include "framework/Dates.h"
 #include "framework/MessageBox.h"
 #include "payments/ExpandPurpose.h"
-#include "payments/FormRequest.h"
+#include "framework/FormRequest.h"
 #include "payments/PaymentOrderDefaults.h"
 #include "payments/PaymentOrderRemark.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/FormRequest.h"
 #include "framework/ui/WindowContext.h"
 
 #include <QDialog>
@@ -22,8 +23,6 @@ class Record;
 class Table;
 struct TableDef;
 
-// What a form is asked to do with a record.
-enum class FormRequest { Insert, Change, Delete, View };
 
 // The window captions of a form by request, which name the operation: "Добавить новый проект ?",
 // "Изменить проект ?", "Просмотр проекта".

@@ -468,7 +468,7 @@ bool PlatForm::commitAmount()
     }
     ask({QStringLiteral("Внимание !"),
          QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(amount.label, amount.picture.expectation()),
-         MessageIcon::Warning});
+         MessageIcon::Warning, {}, 0});
     mAmount->setFocus();
     return false;
 }
@@ -766,7 +766,7 @@ void PlatForm::accept()
 {
     if (!mEditor.readOnly()) {
         if (const auto problem = collect()) {
-            ask({QStringLiteral("Внимание !"), *problem, MessageIcon::Warning});
+            ask({QStringLiteral("Внимание !"), *problem, MessageIcon::Warning, {}, 0});
             return;
         }
         if (!mEditor.save())
@@ -792,7 +792,3 @@ bool runPlatForm(WindowContext context, Table &plat, FormRequest request, const 
 }
 
 } // namespace kovrida
-
-// Compiled here rather than with the other windows' meta-objects: this form's header brings the
-// order's own FormRequest, which the generic forms' header defines again.
-#include "moc_PlatForm.cpp"

@@ -279,8 +279,8 @@ TEST_F(PlatFormTest, DateDroppedOntoTheDueDateAndThePurpose)
         std::unique_ptr<QMimeData> data(orderDateMimeData());
         QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        QDropEvent dropEvent(QPointF(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropEvent);
     };
     drop(form->dueDateField()->editor());
     drop(form->purposeField()->viewport());
