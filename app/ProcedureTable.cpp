@@ -1,5 +1,6 @@
 #include "app/ProcedureTable.h"
 
+#include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "framework/RecordMessages.h"
@@ -34,6 +35,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.versionDate = programVersionDate();
+    settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { viewCounterpartyCard(context, client, parent); };
     registerSettingsProcedures(procedures, settings);
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, dateDialogContext(start), start.frame);

@@ -6,7 +6,7 @@
 #include "output/ui/DateField.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
-#include "tests/output/Keyboard.h"
+#include "tests/support/Keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,17 @@
 // holds afterwards.
 #include "payments/ui/PlatForm.h"
 
+#include "framework/ui/ListWindow.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
 #include "payments/ui/CounterpartyBox.h"
 #include "payments/ui/NewOrder.h"
 #include "payments/ui/OrderDateDrag.h"
+#include "payments/ui/ProgramLookups.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +355,36 @@ TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
     EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5\nАренда, в т.ч. НДС 200,00"_s);
     QTest::mouseClick(form->okButton(), Qt::LeftButton);
     EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5\r\nАренда, в т.ч. НДС 200,00"_s);
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST_F(PlatFormTest, ThePayeeIsChosenFromTheCounterpartyListOfTheProgram)
+{
+    addClient(u"ООО Новый получатель"_s, false);
+    storeOrder();
+    lookups = programLookups(context);
+    auto form = open(FormRequest::Change);
+    // The list opens on the order's payee, leaves out the black list, and Enter takes the row above.
+    test::ModalScript choose([](QDialog &dialog) {
+        auto *list = qobject_cast<ListWindow *>(&dialog);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->currentRecord());
+        EXPECT_EQ(list->currentRecord()->text("PAY_1"), u"ООО Получатель"_s);
+        QTableView *rows = list->view();
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Up);
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->payeeButton(), Qt::LeftButton);
+    EXPECT_TRUE(choose.played());
+    EXPECT_EQ(form->payeeNumberField()->text(), u"4"_s);
+    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(stored(1)->integer("POTREB"), 4);
 }
 
 } // namespace

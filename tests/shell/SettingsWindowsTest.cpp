@@ -9,7 +9,7 @@
 #include "output/ui/DateField.h"
 #include "store/Record.h"
 
-#include "tests/output/Keyboard.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/output/Keyboard.h"
+#include "tests/support/Keyboard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,45 @@
+#include "directories/ui/CounterpartyCard.h"
+
+#include "directories/ui/ClientForm.h"
+#include "store/Dictionary.h"
+#include "store/Table.h"
+
+#include <optional>
+
+namespace kovrida {
+
+namespace {
+
+std::optional<Record> counterparty(WindowContext context, std::int64_t number)
+{
+    Table clients(context.session, tableDef("Clients"));
+    if (number == 0 || !clients.open())
+        return std::nullopt;
+    clients.record().setInteger("NOMER", number);
+    if (!clients.get(clients.key("BY_NUMBER")))
+        return std::nullopt;
+    return clients.record();
+}
+
+} // namespace
+
+void viewCounterpartyCard(WindowContext context, const Record &client, QWidget *parent)
+{
+    ClientForm card(context, FormRequest::View, parent);
+    if (card.start(&client))
+        card.exec();
+}
+
+void viewCounterpartyCard(WindowContext context, std::int64_t number, QWidget *parent)
+{
+    if (const auto client = counterparty(context, number))
+        viewCounterpartyCard(context, *client, parent);
+}
+
+QString counterpartyName(WindowContext context, std::int64_t number)
+{
+    const auto client = counterparty(context, number);
+    return client ? client->text("PAY_1") : QString();
+}
+
+} // namespace kovrida
