@@ -1,8 +1,10 @@
 #include "payments/ui/PlatForm.h"
 
 #include "framework/FieldText.h"
+#include "framework/RecordMessages.h"
 #include "framework/ui/HelpViewer.h"
 #include "output/ui/DateField.h"
+#include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/ui/ColourMarker.h"
 #include "payments/ui/CounterpartyBox.h"
@@ -40,6 +42,7 @@ namespace kovrida {
 namespace {
 
 const QString kHelpTopic = QStringLiteral("FormPlat.htm");
+constexpr std::uint16_t kMessageLoseChanges = 10;
 constexpr int kYes = 0;
 constexpr int kSwatchSide = 16;
 // The key that opens the lookup of the KBK and tax-period fields.
@@ -110,6 +113,19 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     connectActions();
     load();
     applyViewMode();
+    mShown = fieldsRecord();
+}
+
+std::optional<Record> PlatForm::fieldsRecord()
+{
+    if (mEditor.readOnly() || collect())
+        return std::nullopt;
+    Record order = mEditor.record(); // the purpose and indicators reach the record only when saved
+    PaymentOrder shown(order);
+    shown.setPurpose(mEditor.purpose());
+    for (int i = 0; i < kBudgetIndicatorCount; ++i)
+        shown.setIndicator(static_cast<BudgetIndicator>(i), mEditor.indicator(static_cast<BudgetIndicator>(i)));
+    return order;
 }
 
 PlatForm::~PlatForm()
@@ -779,6 +795,12 @@ void PlatForm::accept()
 
 void PlatForm::reject()
 {
+    // Changes the user typed are not thrown away without asking ("Изменения будут потеряны!").
+    if (!mEditor.readOnly()) {
+        const auto typed = fieldsRecord();
+        if (!(typed && mShown && *typed == *mShown) && !RecordMessages(mContext.box).Throw(kMessageLoseChanges, {}))
+            return;
+    }
     dropNumberedOrder();
     QDialog::reject();
 }

@@ -99,6 +99,7 @@ private:
 
     void load();
     std::optional<QString> collect();
+    std::optional<Record> fieldsRecord(); // the order as the fields read now; nullopt when one does not read
     bool commitAmount();
     void commitPurpose();
     void showPurpose();
@@ -134,6 +135,7 @@ private:
     OrderSettings mSettings;
     PlatLookups mLookups;
     PaymentOrderEditor mEditor;
+    std::optional<Record> mShown; // the order as its fields first read, to tell whether the user changed it
     std::unique_ptr<Table> mClients;
     bool mCompleted = false;
     bool mNumberedOrderOpen = false; // an insert the form has neither saved nor dropped yet

@@ -389,3 +389,33 @@ TEST_F(PlatFormTest, ThePayeeIsChosenFromTheCounterpartyListOfTheProgram)
 
 } // namespace
 } // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST_F(PlatFormTest, EscapeAsksBeforeThrowingTypedChangesAway)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    QTest::keyClick(form.get(), Qt::Key_Escape); // nothing typed: closes without a word
+    EXPECT_TRUE(store.box.shown().empty());
+    EXPECT_FALSE(form->isVisible());
+
+    form = open(FormRequest::Change);
+    form->purposeField()->setFocus();
+    form->purposeField()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->purposeField(), QStringLiteral(" 6"));
+    ASSERT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5 6"_s);
+    store.box.answer(1); // "&2. Нет": keep the form
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_EQ(store.box.shown().size(), 1u);
+    EXPECT_EQ(store.box.shown()[0].title, u"Изменения будут потеряны!"_s);
+    EXPECT_TRUE(form->isVisible());
+    store.box.answer(0); // "&1. Да": throw them away
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5"_s);
+}
+
+} // namespace
+} // namespace kovrida
