@@ -36,16 +36,19 @@ std::optional<QString> findDamage(sqlite3 *db, const std::string &schema)
 {
     const std::string sql = "PRAGMA " + schema + ".quick_check";
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        return QString::fromUtf8(sqlite3_errmsg(db));
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     QStringList problems;
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW)
+            break;
         const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
         if (line != QStringLiteral("ok") && problems.size() < kDamageLinesShown)
             problems << line;
     }
-    if (rc != SQLITE_DONE && problems.isEmpty())
+    // A file another workstation holds for writing cannot be read through now: that is not damage.
+    const bool held = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    if (rc != SQLITE_DONE && !held && problems.isEmpty())
         problems << QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     if (problems.isEmpty())

@@ -14,7 +14,8 @@ namespace kovrida {
 bool firstOpenInProcess(const QString &path);
 
 // Checks the structure of the records and keys of one file of the connection ("main" or an attached
-// name). Returns what is wrong, or nullopt when the file is sound.
+// name). Returns what is wrong, or nullopt when the file is sound (or held by another workstation
+// longer than the connection waits, so that it cannot be checked now).
 std::optional<QString> findDamage(sqlite3 *db, const std::string &schema);
 
 // Builds every key of the file anew from its records: the old keys are dropped without being read,

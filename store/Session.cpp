@@ -187,13 +187,14 @@ bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError 
     if (mTablesReady.count(name))
         return true;
     try {
-        const bool exists = mDb->execAndGet(sql.tableExists() + " UNION ALL SELECT 0 LIMIT 1").getInt() == 1;
-        if (file.readOnly) {
-            if (!exists) {
-                error = {ErrorCode::AccessDenied, 0, QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения"), {}};
-                return false;
-            }
-        } else {
+        // A file that has the table and its keys needs no write lock: a busy workstation does not keep
+        // us waiting to learn that.
+        const int present = mDb->execAndGet(sql.countSchemaObjects()).getInt();
+        if (present == 0 && file.readOnly) {
+            error = {ErrorCode::AccessDenied, 0, QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения"), {}};
+            return false;
+        }
+        if (present != sql.schemaObjects() && !file.readOnly) {
             // Inside a transaction the schema change becomes part of it.
             std::optional<SQLite::Transaction> transaction;
             if (!inTransaction())

@@ -208,9 +208,26 @@ std::string TableSql::createTable() const
     return "CREATE TABLE IF NOT EXISTS " + mQualified + " (" + join(columns, ", ") + ")";
 }
 
-std::string TableSql::tableExists() const
+std::vector<std::string> TableSql::schemaNames() const
 {
-    return "SELECT 1 FROM " + mSchema + ".sqlite_master WHERE type = 'table' AND name = '" + std::string(mDef->innerName) + "'";
+    std::vector<std::string> names{std::string(mDef->innerName)};
+    for (const KeyDef &key : mDef->keys)
+        if (!key.components.empty())
+            names.push_back(std::string(mDef->innerName) + "_" + std::string(key.name));
+    return names;
+}
+
+std::string TableSql::countSchemaObjects() const
+{
+    std::vector<std::string> quoted;
+    for (const std::string &name : schemaNames())
+        quoted.push_back("'" + name + "'");
+    return "SELECT count(*) FROM " + mSchema + ".sqlite_master WHERE name IN (" + join(quoted, ", ") + ")";
+}
+
+int TableSql::schemaObjects() const
+{
+    return static_cast<int>(schemaNames().size());
 }
 
 } // namespace kovrida

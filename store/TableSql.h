@@ -64,9 +64,13 @@ public:
     const std::string &selectById() const { return mSelectById; }
     const std::string &count() const { return mCount; }
     const std::string &selectAll() const { return mSelectAll; } // every record in storage order
-    std::string tableExists() const;   // one row when the table is there
+    // How many of the table and its keys' indexes the file holds (one row), and how many there are.
+    std::string countSchemaObjects() const;
+    int schemaObjects() const;
 
 private:
+    std::vector<std::string> schemaNames() const; // the table's own name and its indexes'
+
     const TableDef *mDef;
     std::string mSchema;
     std::string mQualified;

@@ -19,11 +19,15 @@ int main(int argc, char **argv)
     }
     kovrida::ScriptedMessageBox box;
     kovrida::RecordMessages messages(box);
+    messages.setHaltHandler([] {}); // a fatal message is reported below, not by ending the process
     const QString folder = QString::fromLocal8Bit(argv[1]);
     kovrida::Session session({folder, folder + QStringLiteral("/ListFormat.kvb")}, messages);
     kovrida::Table plat(session, kovrida::tableDef("Plat"));
-    if (!plat.open())
+    if (!plat.open()) {
+        for (const auto &shown : box.shown())
+            std::cerr << shown.title.toStdString() << ": " << shown.text.toStdString() << '\n';
         return 3;
+    }
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i) {
         plat.prime();
