@@ -11,7 +11,6 @@
 #include "store/Session.h"
 #include "store/Table.h"
 
-#include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,11 +23,6 @@ namespace {
 
 constexpr std::uint16_t kMessageChangedOrDeleted = 9;
 constexpr std::uint16_t kMessageConfirmDelete = 11;
-
-// ListWindow lays out the title, the tabs, the locator, the rows and the button row, in this order;
-// its button row starts with its own three (hidden) form buttons and a stretch.
-constexpr int kButtonRowPlace = 4;
-constexpr int kFormButtons = 3;
 
 const QString kEditorStyle = QStringLiteral("QLineEdit { background: rgb(224, 255, 224); }");
 
@@ -71,8 +65,7 @@ InPlaceListWindow::InPlaceListWindow(WindowContext context, ListDescription desc
                                      ListMode mode, QWidget *parent)
     : ListWindow(context, description, mode, parent), mContext(context), mEditing(std::move(editing)), mMode(mode),
       mTable(std::make_unique<Table>(context.session, *description.table)),
-      mIdentity(std::make_unique<KeyOrder>(*description.table, KeyOrder::identityKey(*description.table))),
-      mButtonRow(qobject_cast<QBoxLayout *>(layout()->itemAt(kButtonRowPlace)->layout()))
+      mIdentity(std::make_unique<KeyOrder>(*description.table, KeyOrder::identityKey(*description.table)))
 {
     if (!editable())
         return;
@@ -107,8 +100,7 @@ QPushButton *InPlaceListWindow::addButton(const QString &text, const QString &ti
 {
     auto *button = new QPushButton(text, this);
     button->setToolTip(tip);
-    button->setAutoDefault(false); // Enter belongs to the list
-    mButtonRow->insertWidget(kFormButtons + mExtraButtons++, button);
+    ListWindow::addButton(button);
     return button;
 }
 
@@ -130,17 +122,6 @@ void InPlaceListWindow::enableWithRow(QPushButton *button)
     connect(view()->selectionModel(), &QItemSelectionModel::currentRowChanged, button, update);
     // Reading the rows again drops the highlight without a word.
     connect(&model(), &QAbstractItemModel::modelReset, button, update);
-}
-
-void InPlaceListWindow::addAboveRows(QWidget *widget)
-{
-    auto *rows = qobject_cast<QBoxLayout *>(layout());
-    rows->insertWidget(rows->indexOf(view()), widget);
-}
-
-void InPlaceListWindow::addAtTop(QWidget *widget)
-{
-    qobject_cast<QBoxLayout *>(layout())->insertWidget(0, widget);
 }
 
 void InPlaceListWindow::setColumnIcon(int column, const QIcon &icon, RecordFilter shows)

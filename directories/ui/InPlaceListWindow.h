@@ -56,9 +56,7 @@ public:
     // A button that acts on the highlighted record: disabled while the list is empty.
     void enableWithRow(QPushButton *button);
     // A widget between the tabs and the rows (a drop list of the tab, a search entry).
-    void addAboveRows(QWidget *widget);
-    // A widget above everything else (a version line).
-    void addAtTop(QWidget *widget);
+    void addAboveRows(QWidget *widget) { addBar(widget); }
 
     // Shows `icon` in a column on the rows `shows` picks ("~Cancel.ico" on a closed project).
     void setColumnIcon(int column, const QIcon &icon, RecordFilter shows);
@@ -97,7 +95,6 @@ private:
     ListMode mMode;
     std::unique_ptr<Table> mTable;
     std::unique_ptr<KeyOrder> mIdentity;
-    QBoxLayout *mButtonRow;
     std::vector<QLineEdit *> mEditors;
     std::function<void(Record &)> mDefaults;
     bool mInserting = false;
@@ -105,7 +102,6 @@ private:
     QPushButton *mInsertButton = nullptr;
     QPushButton *mChangeButton = nullptr;
     QPushButton *mDeleteButton = nullptr;
-    int mExtraButtons = 0;
 };
 
 // Runs a list in select mode, modal, at the place where `field` holds `value` (when not blank): the

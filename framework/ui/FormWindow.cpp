@@ -8,6 +8,8 @@
 #include "framework/ui/HelpViewer.h"
 #include "store/Table.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,18 +57,34 @@ std::unique_ptr<KeyOrder> identityOf(const TableDef &table)
     return std::make_unique<KeyOrder>(table, identity);
 }
 
+bool holdsWholeNumbers(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::UShort:
+    case FieldType::Long:
+    case FieldType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 struct FormWindow::Binding {
     QWidget *widget;
     QString label;                          // without the accelerator
-    int field;
-    std::optional<DisplayPicture> picture;  // none for multi-line text
+    int field;                              // the field of an edit; -1 for check boxes and drop lists
+    std::optional<DisplayPicture> picture;  // none for multi-line text, check boxes and drop lists
+    ControlValue value = {};                // the number of a check box or a drop list
+    CheckValues check = {};
 };
 
 FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest request, QWidget *parent)
     : QDialog(parent), mContext(context), mRequest(request), mTable(std::make_unique<Table>(context.session, table)),
-      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mFields(new QFormLayout), mOk(new QPushButton(QStringLiteral("Да"), this)),
+      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mFields(new QFormLayout), mRows(mFields), mOk(new QPushButton(QStringLiteral("Да"), this)),
       mCancel(new QPushButton(QStringLiteral("Нет"), this)), mHelp(new QPushButton(QStringLiteral("Справка"), this))
 {
     mOk->setToolTip(QStringLiteral("Выполнить операцию"));
@@ -114,21 +133,45 @@ int FormWindow::fieldOf(std::string_view field) const
 
 void FormWindow::addRow(const QString &label, QWidget *edit, QWidget *beside)
 {
+    mTabChain.push_back(edit);
+    if (beside)
+        mTabChain.push_back(beside);
+    placeRow(label, edit, beside);
+}
+
+void FormWindow::placeRow(const QString &label, QWidget *edit, QWidget *beside)
+{
     auto *caption = new QLabel(label, this);
     caption->setBuddy(edit);
-    mTabChain.push_back(edit);
     if (!beside) {
-        mFields->addRow(caption, edit);
+        mRows->addRow(caption, edit);
         return;
     }
-    mTabChain.push_back(beside);
     auto *row = new QHBoxLayout;
     row->addWidget(edit, 1);
     row->addWidget(beside, 0, Qt::AlignTop);
-    mFields->addRow(caption, row);
+    mRows->addRow(caption, row);
 }
 
-QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside)
+void FormWindow::addTab(const QString &caption)
+{
+    if (!mTabs) {
+        mTabs = new QTabWidget(this);
+        mFields->addRow(mTabs);
+    }
+    auto *page = new QWidget(mTabs);
+    mRows = new QFormLayout(page);
+    mTabs->addTab(page, caption);
+}
+
+void FormWindow::addSection(QWidget *section, QWidget *firstControl)
+{
+    if (firstControl)
+        mTabChain.push_back(firstControl);
+    mRows->addRow(section);
+}
+
+QLineEdit *FormWindow::createField(const QString &label, std::string_view field, const QString &picture)
 {
     const int index = fieldOf(field);
     const auto shown = DisplayPicture::fromText(picture);
@@ -142,8 +185,17 @@ QLineEdit *FormWindow::addField(const QString &label, std::string_view field, co
     if (shown->kind() == DisplayPicture::Kind::Number || shown->kind() == DisplayPicture::Kind::Date)
         edit->installEventFilter(this);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(shown->width(), kNarrowestField, kWidestField));
-    addRow(label, edit, beside);
+    mTabChain.push_back(edit);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, shown});
+    return edit;
+}
+
+QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside)
+{
+    QLineEdit *edit = createField(label, field, picture);
+    if (beside)
+        mTabChain.push_back(beside);
+    placeRow(label, edit, beside);
     return edit;
 }
 
@@ -156,6 +208,53 @@ QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view f
     addRow(label, edit, beside);
     mBindings.push_back({edit, QString(label).remove(u'&'), index, std::nullopt});
     return edit;
+}
+
+ControlValue FormWindow::fieldValue(std::string_view field) const
+{
+    const int index = fieldOf(field);
+    if (!holdsWholeNumbers(mRecord->def().fields.at(static_cast<std::size_t>(index)).type))
+        throw std::invalid_argument("a check box or a drop list needs an integer field: " + std::string(field));
+    return {
+        [index](const Record &record) { return record.integer(index); },
+        [index](Record &record, std::int64_t value) { record.setInteger(index, value); },
+    };
+}
+
+QCheckBox *FormWindow::createCheckBox(const QString &caption, ControlValue value, CheckValues values)
+{
+    auto *box = new QCheckBox(caption, this);
+    mTabChain.push_back(box);
+    mBindings.push_back({box, QString(caption).remove(u'&'), -1, std::nullopt, std::move(value), values});
+    return box;
+}
+
+QCheckBox *FormWindow::addCheckBox(const QString &caption, std::string_view field, CheckValues values)
+{
+    return addCheckBox(caption, fieldValue(field), values);
+}
+
+QCheckBox *FormWindow::addCheckBox(const QString &caption, ControlValue value, CheckValues values)
+{
+    QCheckBox *box = createCheckBox(caption, std::move(value), values);
+    mRows->addRow(box);
+    return box;
+}
+
+QComboBox *FormWindow::addChoice(const QString &label, std::string_view field, const std::vector<ChoiceItem> &items)
+{
+    return addChoice(label, fieldValue(field), items);
+}
+
+QComboBox *FormWindow::addChoice(const QString &label, ControlValue value, const std::vector<ChoiceItem> &items)
+{
+    auto *list = new QComboBox(this);
+    for (const ChoiceItem &item : items)
+        list->addItem(item.caption, QVariant::fromValue<qlonglong>(item.value));
+    mTabChain.push_back(list);
+    mBindings.push_back({list, QString(label).remove(u'&'), -1, std::nullopt, std::move(value)});
+    placeRow(label, list, nullptr);
+    return list;
 }
 
 void FormWindow::prepare(Record &)
@@ -284,6 +383,10 @@ void FormWindow::load(const Record &record)
             edit->setText(binding.picture->kind() == DisplayPicture::Kind::Text ? text : text.trimmed());
         } else if (auto *area = qobject_cast<QPlainTextEdit *>(binding.widget)) {
             area->setPlainText(record.text(binding.field));
+        } else if (auto *box = qobject_cast<QCheckBox *>(binding.widget)) {
+            box->setChecked(binding.value.read(record) != binding.check.off);
+        } else if (auto *list = qobject_cast<QComboBox *>(binding.widget)) {
+            list->setCurrentIndex(list->findData(QVariant::fromValue<qlonglong>(binding.value.read(record))));
         }
     }
     loadControls(record);
@@ -297,10 +400,31 @@ const FormWindow::Binding *FormWindow::collect(Record &record) const
                 return &binding;
         } else if (const auto *area = qobject_cast<const QPlainTextEdit *>(binding.widget)) {
             record.setText(binding.field, area->toPlainText());
+        } else if (const auto *box = qobject_cast<const QCheckBox *>(binding.widget)) {
+            collectCheckBox(binding, box->isChecked(), record);
+        } else if (const auto *list = qobject_cast<const QComboBox *>(binding.widget)) {
+            collectChoice(binding, list->currentData(), record);
         }
     }
     collectControls(record);
     return nullptr;
+}
+
+// A control writes only what the user changed: a number it has no state for stays as it was.
+void FormWindow::collectCheckBox(const Binding &binding, bool checked, Record &record)
+{
+    const bool wasChecked = binding.value.read(record) != binding.check.off;
+    if (checked != wasChecked)
+        binding.value.write(record, checked ? binding.check.on : binding.check.off);
+}
+
+void FormWindow::collectChoice(const Binding &binding, const QVariant &picked, Record &record)
+{
+    if (!picked.isValid())
+        return;
+    const std::int64_t value = picked.toLongLong();
+    if (value != binding.value.read(record))
+        binding.value.write(record, value);
 }
 
 bool FormWindow::changed() const

@@ -5,16 +5,20 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace kovrida {
 
@@ -32,6 +36,25 @@ struct FormCaptions {
     QString view;
 };
 
+// How a check box or a drop list keeps its number in the record: a whole integer field, or a part
+// of one (a digit of packed options).
+struct ControlValue {
+    std::function<std::int64_t(const Record &record)> read;
+    std::function<void(Record &record, std::int64_t value)> write;
+};
+
+// The numbers a check box stores when checked and when not.
+struct CheckValues {
+    std::int64_t on = 1;
+    std::int64_t off = 0;
+};
+
+// An item of a drop list: the number stored and the text shown.
+struct ChoiceItem {
+    std::int64_t value;
+    QString caption;
+};
+
 // The base of every form: one record of one table under a request. A form is described by its
 // subclass's constructor (captions, help topic, fields with their pictures) and, where needed, by
 // prepare() and check(). The form reads and writes through a table of its own on the session;
@@ -43,7 +66,8 @@ struct FormCaptions {
 // user sees its number) and saves it over the primed one; cancelling deletes the primed record
 // again (so does destroying the window before the request ended). Change and view read the record
 // again by the table's identity key. Delete asks and deletes without showing the window. In view
-// mode every editing control is disabled, "Да" is hidden and the cancel button reads "Закрыть".
+// mode every bound control (edits, check boxes, drop lists) is disabled, "Да" is hidden and the
+// cancel button reads "Закрыть". The fields may stand on tab pages.
 // Ctrl+Enter in a multi-line field saves; in number and date fields the decimal key of the
 // keypad types "." whatever the keyboard layout; F1 opens the help topic.
 class FormWindow : public QDialog {
@@ -60,6 +84,8 @@ public:
     bool start(const Record *current, const std::function<void(Record &)> &defaults = {});
 
     FormRequest request() const { return mRequest; }
+    // The tab pages, when the form has any; nullptr otherwise.
+    QTabWidget *tabs() const { return mTabs; }
     // Whether the request was carried out (saved or deleted).
     bool completed() const { return mCompleted; }
     // The record as the request left it: as saved or deleted, else as read or primed.
@@ -83,8 +109,30 @@ protected:
     QLineEdit *addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside = nullptr);
     // A multi-line edit for a text field or memo.
     QPlainTextEdit *addTextArea(const QString &label, std::string_view field, QWidget *beside = nullptr);
-    // A row of the form's own controls (a check box, a drop list), which show and read their fields
-    // in loadControls() and collectControls(); they follow the fields in the tab order.
+    // A check box for an integer field (BYTE, USHORT...), checked when the field holds anything but
+    // `values.off`; a check box keeps the field as it was until the user changes the box. The caption
+    // may carry a "&" accelerator.
+    QCheckBox *addCheckBox(const QString &caption, std::string_view field, CheckValues values = {});
+    QCheckBox *addCheckBox(const QString &caption, ControlValue value, CheckValues values = {});
+    // A drop list for an integer field: it shows the item of the stored number (none when no item has
+    // it) and stores the number of the item the user picks.
+    QComboBox *addChoice(const QString &label, std::string_view field, const std::vector<ChoiceItem> &items);
+    QComboBox *addChoice(const QString &label, ControlValue value, const std::vector<ChoiceItem> &items);
+    // The edit controls above, made without a row, for the caller to lay out (a grid in a group that
+    // addSection() adds); they still take part in reading, saving, the tab order and view mode.
+    QLineEdit *createField(const QString &label, std::string_view field, const QString &picture);
+    QCheckBox *createCheckBox(const QString &caption, ControlValue value, CheckValues values = {});
+    // The whole field as the value of a check box or a drop list.
+    ControlValue fieldValue(std::string_view field) const;
+    // Starts a tab page (" &1. Общие": Alt with the digit, or Ctrl+Tab, switches to it); the rows added
+    // after it go on that page.
+    void addTab(const QString &caption);
+    // A row across the form: a group of controls made with the create functions, a note, or a group of
+    // the form's own controls, which `firstControl` (a radio button) brings into the tab order.
+    void addSection(QWidget *section, QWidget *firstControl = nullptr);
+    // A row of the form's own controls (a kind picked from a list of its own, a colour), which show
+    // and read their fields in loadControls() and collectControls(); they take their place in the
+    // tab order among the fields.
     void addRow(const QString &label, QWidget *edit, QWidget *beside = nullptr);
 
     // Fills in what a record still lacks once primed or read, before the window shows it (the date
@@ -106,7 +154,10 @@ protected:
 private:
     struct Binding; // an edit control and the field it shows
 
+    void placeRow(const QString &label, QWidget *edit, QWidget *beside);
     int fieldOf(std::string_view field) const;
+    static void collectCheckBox(const Binding &binding, bool checked, Record &record);
+    static void collectChoice(const Binding &binding, const QVariant &picked, Record &record);
     bool primeNew(const std::function<void(Record &)> &defaults);
     bool readAgain(const Record &current);
     void deleteAfterAsking();
@@ -127,6 +178,8 @@ private:
     std::vector<Binding> mBindings;
     std::vector<QWidget *> mTabChain; // the controls of the rows, in their order
     QFormLayout *mFields;
+    QFormLayout *mRows; // where new rows go: the form, or the last tab page
+    QTabWidget *mTabs = nullptr;
     QPushButton *mOk;
     QPushButton *mCancel;
     QPushButton *mHelp;

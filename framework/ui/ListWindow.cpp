@@ -230,6 +230,28 @@ void ListWindow::addBar(QWidget *bar)
     mLayout->insertWidget(mLayout->indexOf(mView), bar);
 }
 
+void ListWindow::addAtTop(QWidget *widget)
+{
+    mLayout->insertWidget(0, widget);
+}
+
+void ListWindow::addBelowRows(QWidget *panel)
+{
+    mLayout->insertWidget(mLayout->indexOf(mView) + 1, panel);
+}
+
+QPushButton *ListWindow::button(ListButton which) const
+{
+    switch (which) {
+    case ListButton::Insert: return mInsert;
+    case ListButton::Change: return mChange;
+    case ListButton::Delete: return mDelete;
+    case ListButton::Select: return mSelect;
+    case ListButton::Close: return mClose;
+    }
+    return nullptr;
+}
+
 void ListWindow::addButton(QPushButton *button)
 {
     button->setAutoDefault(false); // Enter belongs to the list

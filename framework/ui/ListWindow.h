@@ -52,6 +52,9 @@ struct ListDescription {
     FormFactory form = {};
 };
 
+// The standard buttons of a list.
+enum class ListButton { Insert, Change, Delete, Select, Close };
+
 // Browse: the rows and their form. Select: the same, and Enter (or " Выбрать") returns the
 // highlighted record to the caller. View: the rows only; Enter and Ctrl+Enter open the form to view.
 enum class ListMode { Browse, Select, View };
@@ -86,10 +89,15 @@ public:
     // The form of the request under way, while it is open.
     FormWindow *activeForm() const { return mForm; }
 
-    // Controls of a list of its own: a line above the rows (a search field), a button beside the
-    // list's editing buttons (" Копия").
+    // Controls of a list of its own: a line above the rows (a search field), a line above everything
+    // else (a version line), a panel between the rows and the buttons (the highlighted record in
+    // full), a button beside the list's editing buttons (" Копия").
     void addBar(QWidget *bar);
+    void addAtTop(QWidget *widget);
+    void addBelowRows(QWidget *panel);
     void addButton(QPushButton *button);
+    // A standard button, to give it the tip of a particular list.
+    QPushButton *button(ListButton which) const;
 
     // Reads the rows again, keeping the highlighted record when it is still there.
     void refresh();

@@ -5,7 +5,6 @@
 #include "store/Record.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +18,6 @@ namespace {
 
 const QString kReplace = QStringLiteral("Заменить");
 const QString kAdd = QStringLiteral("Добавить");
-const QString kExpandOn = QStringLiteral("1");
-const QString kExpandOff = QStringLiteral("0");
 
 } // namespace
 
@@ -31,23 +28,11 @@ RemarkForm::RemarkForm(WindowContext context, FormRequest request, QWidget *pare
                  QStringLiteral("Просмотр шаблона")});
     setHelpTopic(QStringLiteral("FormRemark.htm"));
     mName = addField(QStringLiteral("&Наименование"), "NAME", QStringLiteral("@s40"));
-    mInsertMode = addField(QStringLiteral("Способ подстановки"), "TYPE_INS", QStringLiteral("@s8"));
-    mExpandFlag = addField(QStringLiteral("Расчет"), "CALC", QStringLiteral("n1"));
+    QWidget *insertChoice = createInsertChoice();
+    addSection(insertChoice, mReplace);
+    mExpand = addCheckBox(QStringLiteral("Произвести &расчет шаблонов"), "CALC");
     mText = addTextArea(QStringLiteral("&Шаблон назначения платежа"), "REMARK");
-
-    auto *fields = findChild<QFormLayout *>();
-    for (QLineEdit *hidden : {mInsertMode, mExpandFlag})
-        fields->setRowVisible(hidden, false);
-    fields->insertRow(fields->rowCount() - 1, createInsertChoice());
-    mExpand = new QCheckBox(QStringLiteral("Произвести &расчет шаблонов"), this);
-    fields->insertRow(fields->rowCount() - 1, mExpand);
-    fields->addRow(createHelpText());
-    setTabOrder(mName, mReplace);
-    setTabOrder(mReplace, mExpand);
-    setTabOrder(mExpand, mText);
-
-    connect(mReplace, &QRadioButton::toggled, this, [this](bool on) { mInsertMode->setText(on ? kReplace : kAdd); });
-    connect(mExpand, &QCheckBox::toggled, this, [this](bool on) { mExpandFlag->setText(on ? kExpandOn : kExpandOff); });
+    addSection(createHelpText());
     setWindowTitle(QStringLiteral("Назначение платежа"));
 }
 
@@ -80,17 +65,21 @@ void RemarkForm::prepare(Record &record)
 {
     if (request() == FormRequest::Insert)
         primeTemplate(record);
-    showChoices(PurposeTemplate::fromRecord(record));
     const bool editable = request() != FormRequest::View;
     mReplace->setEnabled(editable);
     mAdd->setEnabled(editable);
-    mExpand->setEnabled(editable);
 }
 
-void RemarkForm::showChoices(const PurposeTemplate &shown)
+void RemarkForm::loadControls(const Record &record)
 {
-    (shown.replaces ? mReplace : mAdd)->setChecked(true);
-    mExpand->setChecked(shown.expands);
+    (PurposeTemplate::fromRecord(record).replaces ? mReplace : mAdd)->setChecked(true);
+}
+
+// The insert mode is written only when the user changed it: a stored text stays as it was.
+void RemarkForm::collectControls(Record &record) const
+{
+    if (mReplace->isChecked() != PurposeTemplate::fromRecord(record).replaces)
+        record.setText("TYPE_INS", mReplace->isChecked() ? kReplace : kAdd);
 }
 
 } // namespace kovrida

@@ -27,17 +27,14 @@ public:
 
 protected:
     void prepare(Record &record) override;
+    void loadControls(const Record &record) override;
+    void collectControls(Record &record) const override;
 
 private:
     QWidget *createInsertChoice();
     QWidget *createHelpText();
-    void showChoices(const PurposeTemplate &shown);
 
     QLineEdit *mName;
-    // The insert mode and the expansion are kept in hidden fields of the form, which the choices
-    // below write, so that the form reads, compares and saves them with the other fields.
-    QLineEdit *mInsertMode;
-    QLineEdit *mExpandFlag;
     QRadioButton *mReplace;
     QRadioButton *mAdd;
     QCheckBox *mExpand;

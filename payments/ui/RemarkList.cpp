@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace kovrida {
 
@@ -37,17 +36,9 @@ ListDescription remarkList()
 // The list's own buttons carry the tips of templates.
 void retitleButtons(ListWindow &list)
 {
-    const std::pair<QString, QString> tips[] = {
-        {QStringLiteral(" Добавить"), QStringLiteral("Добавить новый шаблон")},
-        {QStringLiteral(" Изменить"), QStringLiteral("Изменить шаблон")},
-        {QStringLiteral(" Удалить"), QStringLiteral("Удалить шаблон")},
-    };
-    for (QPushButton *button : list.findChildren<QPushButton *>()) {
-        for (const auto &[caption, tip] : tips) {
-            if (button->text() == caption)
-                button->setToolTip(tip);
-        }
-    }
+    list.button(ListButton::Insert)->setToolTip(QStringLiteral("Добавить новый шаблон"));
+    list.button(ListButton::Change)->setToolTip(QStringLiteral("Изменить шаблон"));
+    list.button(ListButton::Delete)->setToolTip(QStringLiteral("Удалить шаблон"));
 }
 
 void addContextMenu(ListWindow &list, ListMode mode)
@@ -69,8 +60,7 @@ void addContextMenu(ListWindow &list, ListMode mode)
 void addPanel(ListWindow &list, const PurposeTaxes &taxes)
 {
     auto *panel = new RemarkPanel(taxes, &list);
-    auto *layout = qobject_cast<QVBoxLayout *>(list.layout());
-    layout->insertWidget(layout->count() - 1, panel);
+    list.addBelowRows(panel);
     QObject::connect(list.view()->selectionModel(), &QItemSelectionModel::currentRowChanged, panel,
                      [&list, panel] { panel->showTemplate(list.currentRecord()); });
     QObject::connect(panel->copyButton(), &QPushButton::clicked, &list, [&list] {

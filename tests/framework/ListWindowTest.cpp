@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -447,6 +449,27 @@ TEST_F(ListWindowTest, F1OpensTheHelpTopicOfTheWindow)
     ASSERT_NE(contents, nullptr);
     EXPECT_EQ(contents->topic(), u"index.htm"_s);
     EXPECT_TRUE(contents->notice().contains(u"«NoSuchTopic.htm» не найден"_s));
+}
+
+// A list of its own puts lines above everything, above the rows and below them, and reaches its
+// standard buttons (to give them tips of its own).
+TEST_F(ListWindowTest, OwnWidgetsStandWhereTheyAreAddedAndStandardButtonsAreReachable)
+{
+    addProject(u"Альфа"_s);
+    auto list = show(test::projectList(kToday));
+    auto *top = new QLabel(u"Версия"_s);
+    auto *bar = new QLabel(u"Поиск"_s);
+    auto *panel = new QLabel(u"Текст"_s);
+    list->addAtTop(top);
+    list->addBar(bar);
+    list->addBelowRows(panel);
+    QCoreApplication::processEvents();
+    EXPECT_LT(top->y(), list->findChild<QTabBar *>()->y());
+    EXPECT_LT(bar->y(), list->view()->y());
+    EXPECT_GT(panel->y(), list->view()->y());
+    EXPECT_LT(panel->y(), list->button(ListButton::Close)->y());
+    EXPECT_EQ(list->button(ListButton::Insert)->text(), u" Добавить"_s);
+    EXPECT_EQ(list->button(ListButton::Select)->text(), u" Выбрать"_s);
 }
 
 } // namespace
