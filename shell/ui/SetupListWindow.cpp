@@ -98,14 +98,15 @@ void SetupListWindow::addVariantButtons()
     connect(current, &QPushButton::clicked, this, &SetupListWindow::makeCurrent);
     connect(view, &QPushButton::clicked, this, &ListWindow::viewRecord);
     connect(enterprise, &QPushButton::clicked, this, &SetupListWindow::showEnterprise);
-    auto *row = new QHBoxLayout;
     mVariantButtons = {{copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)}, {current, QKeySequence(Qt::Key_F5)},
                        {view, QKeySequence(Qt::Key_F3)}, {enterprise, QKeySequence(Qt::Key_F4)}};
+    auto *panel = new QWidget(this);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
     for (const auto &[button, keys] : mVariantButtons)
         row->addWidget(button);
     row->addStretch();
-    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
-        column->insertLayout(column->count() - 1, row);
+    addBelowRows(panel);
 }
 
 bool SetupListWindow::eventFilter(QObject *watched, QEvent *event)
