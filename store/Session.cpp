@@ -1,5 +1,6 @@
 #include "store/Session.h"
 
+#include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "store/KeyRepair.h"
 #include "store/RussianCollation.h"
@@ -17,13 +18,6 @@
 namespace kovrida {
 
 namespace {
-
-// Record-handling messages the store shows while opening.
-constexpr std::uint16_t kMessageReadOnly = 2;
-constexpr std::uint16_t kMessageCannotCreate = 12;
-constexpr std::uint16_t kMessageCannotOpen = 29;
-constexpr std::uint16_t kMessageKeysRebuildFailed = 32;
-constexpr std::uint16_t kMessageKeysDamaged = 33;
 
 // The first attempt to open waits briefly; the second gives a workstation that is writing, or whose
 // interrupted write must be rolled back from its journal, 10 seconds.
@@ -90,7 +84,7 @@ const Session::OpenFile *Session::openTable(const TableDef &def, const QString &
     if (!file)
         return nullptr;
     if (!ensureTable(def, *file, error)) {
-        report(kMessageCannotOpen, def, error);
+        report(RecordMessage::CannotOpen, def, error);
         return nullptr;
     }
     return file;
@@ -105,7 +99,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
             return nullptr;
         mFiles[mainPath] = {"main", sqlite3_db_readonly(mDb->getHandle(), "main") == 1};
         if (mFiles[mainPath].readOnly)
-            report(kMessageReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+            report(RecordMessage::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
     }
     if (def.file == DataFile::Memory)
         return &mFiles.try_emplace(QString(), OpenFile{"temp", false}).first->second;
@@ -118,7 +112,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
         return nullptr;
     OpenFile file{schema, sqlite3_db_readonly(mDb->getHandle(), schema.c_str()) == 1};
     if (file.readOnly)
-        report(kMessageReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+        report(RecordMessage::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
     return &mFiles.emplace(path, file).first->second;
 }
 
@@ -128,7 +122,7 @@ bool Session::connect(const TableDef &def, const QString &path, const std::strin
         return true;
     // A file that was never there and cannot be made is one message; one that is there but cannot be
     // read (locked too long, not ours, not a data file) is another.
-    report(error.code == ErrorCode::PathNotFound ? kMessageCannotCreate : kMessageCannotOpen, def, error);
+    report(error.code == ErrorCode::PathNotFound ? RecordMessage::CannotCreate : RecordMessage::CannotOpen, def, error);
     return false;
 }
 
@@ -171,10 +165,10 @@ bool Session::checkKeys(const TableDef &def, const QString &path, const std::str
     const auto damage = findDamage(mDb->getHandle(), schema);
     if (!damage)
         return true;
-    report(kMessageKeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
+    report(RecordMessage::KeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
     if (const auto failure = rebuildFileKeys(path)) {
         error = {ErrorCode::KeysDamaged, 0, *failure, {}};
-        report(kMessageKeysRebuildFailed, def, error);
+        report(RecordMessage::KeysNotRebuilt, def, error);
         return false;
     }
     return true;

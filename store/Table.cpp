@@ -1,5 +1,6 @@
 #include "store/Table.h"
 
+#include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "store/KeyRepair.h"
 #include "store/TableSql.h"
@@ -14,19 +15,6 @@
 namespace kovrida {
 
 namespace {
-
-// Record-handling messages for failed operations.
-constexpr std::uint16_t kMessageAccessError = 1;
-constexpr std::uint16_t kMessageAddFailed = 4;
-constexpr std::uint16_t kMessageChangedElsewhere = 7;
-constexpr std::uint16_t kMessageChangedOrDeleted = 9;
-constexpr std::uint16_t kMessageDeleteFailed = 13;
-constexpr std::uint16_t kMessageDuplicateKey = 15;
-constexpr std::uint16_t kMessageCannotOpen = 29;
-constexpr std::uint16_t kMessageUpdateFailed = 31;
-constexpr std::uint16_t kMessageReadOnly = 35;
-constexpr std::uint16_t kMessageNumberingFailed = 38;
-constexpr std::uint16_t kMessageNotOpen = 45;
 
 // A walk reads a first small page (a list shows its first screen at once), then pages twice as large.
 constexpr int kFirstPage = 64;
@@ -474,7 +462,7 @@ bool Table::addNumbered()
         MessageContext context;
         context.file = label(mDef->label);
         context.error = {static_cast<int>(mError.code), mError.text(), mError.driverCode, mError.driverText};
-        if (!mSession.messages().Throw(kMessageNumberingFailed, context))
+        if (!mSession.messages().Throw(RecordMessage::NumberingFailed, context))
             return false;
     }
 }
@@ -513,21 +501,21 @@ void Table::reportError()
         return;
     std::uint16_t id = 0;
     if (mError.code == ErrorCode::FileNotOpen && mOperation != Operation::Open)
-        id = kMessageNotOpen;
+        id = RecordMessage::NotOpen;
     else if (mError.code == ErrorCode::AccessDenied && mOperation != Operation::Open && mOperation != Operation::Read)
-        id = kMessageReadOnly;
+        id = RecordMessage::WriteToReadOnly;
     else if (mError.code == ErrorCode::DuplicateKey)
-        id = kMessageDuplicateKey;
+        id = RecordMessage::DuplicateKey;
     else {
         switch (mOperation) {
-        case Operation::Open: id = kMessageCannotOpen; break;
-        case Operation::Read: id = mError.code == ErrorCode::RecordNotFound ? 0 : kMessageAccessError; break;
-        case Operation::Add: id = kMessageAddFailed; break;
+        case Operation::Open: id = RecordMessage::CannotOpen; break;
+        case Operation::Read: id = mError.code == ErrorCode::RecordNotFound ? 0 : RecordMessage::AccessError; break;
+        case Operation::Add: id = RecordMessage::AddFailed; break;
         case Operation::Update:
-            id = mError.code == ErrorCode::RecordChanged ? kMessageChangedElsewhere
-                 : mError.code == ErrorCode::RecordNotFound ? kMessageChangedOrDeleted : kMessageUpdateFailed;
+            id = mError.code == ErrorCode::RecordChanged ? RecordMessage::ChangedElsewhere
+                 : mError.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::UpdateFailed;
             break;
-        case Operation::Delete: id = mError.code == ErrorCode::RecordNotFound ? kMessageChangedOrDeleted : kMessageDeleteFailed; break;
+        case Operation::Delete: id = mError.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::DeleteFailed; break;
         }
     }
     if (id == 0)

@@ -6,6 +6,7 @@
 #include "framework/FieldText.h"
 #include "framework/KeyOrder.h"
 #include "framework/MessageBox.h"
+#include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Session.h"
@@ -21,8 +22,6 @@ namespace kovrida {
 
 namespace {
 
-constexpr std::uint16_t kMessageChangedOrDeleted = 9;
-constexpr std::uint16_t kMessageConfirmDelete = 11;
 
 const QString kEditorStyle = QStringLiteral("QLineEdit { background: rgb(224, 255, 224); }");
 
@@ -158,7 +157,7 @@ void InPlaceListWindow::beginChange()
     mIdentity->copy(*current, mTable->record(), mIdentity->componentCount());
     if (!mTable->get(mIdentity->key())) {
         if (mTable->error().code == ErrorCode::RecordNotFound)
-            mContext.session.messages().Throw(kMessageChangedOrDeleted, contextOf(*mTable));
+            mContext.session.messages().Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
         else
             mTable->reportError();
         refresh();
@@ -181,7 +180,7 @@ void InPlaceListWindow::deleteCurrent()
         refresh();
         return;
     }
-    if (!mContext.session.messages().Throw(kMessageConfirmDelete, contextOf(*mTable)))
+    if (!mContext.session.messages().Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
         return;
     if (!mTable->erase())
         mTable->reportError();

@@ -4,6 +4,7 @@
 #include "framework/FieldText.h"
 #include "framework/KeyOrder.h"
 #include "framework/MessageBox.h"
+#include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/HelpViewer.h"
 #include "store/Table.h"
@@ -27,9 +28,6 @@ namespace kovrida {
 
 namespace {
 
-constexpr std::uint16_t kMessageChangedOrDeleted = 9;
-constexpr std::uint16_t kMessageCancelChanges = 10;
-constexpr std::uint16_t kMessageConfirmDelete = 11;
 
 // Edit fields are as wide as their picture, within these bounds (in average characters).
 constexpr int kNarrowestField = 6;
@@ -322,7 +320,7 @@ bool FormWindow::readAgain(const Record &current)
     mIdentity->copy(current, mTable->record(), mIdentity->componentCount());
     if (!mTable->get(mIdentity->key())) {
         if (mTable->error().code == ErrorCode::RecordNotFound)
-            mContext.session.messages().Throw(kMessageChangedOrDeleted, contextOf(*mTable));
+            mContext.session.messages().Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
         else
             mTable->reportError();
         return false;
@@ -333,7 +331,7 @@ bool FormWindow::readAgain(const Record &current)
 
 void FormWindow::deleteAfterAsking()
 {
-    if (!mContext.session.messages().Throw(kMessageConfirmDelete, contextOf(*mTable)))
+    if (!mContext.session.messages().Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
         return;
     if (!mTable->erase()) {
         mTable->reportError();
@@ -485,7 +483,7 @@ void FormWindow::failedSave()
 void FormWindow::reject()
 {
     if (mRequest != FormRequest::View && changed() &&
-        !mContext.session.messages().Throw(kMessageCancelChanges, contextOf(*mTable)))
+        !mContext.session.messages().Throw(RecordMessage::LoseChanges, contextOf(*mTable)))
         return;
     if (mRequest == FormRequest::Insert && !mTable->cancelPrimed())
         mTable->reportError();

@@ -1,6 +1,7 @@
 #include "payments/ui/PlatForm.h"
 
 #include "framework/FieldText.h"
+#include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/HelpViewer.h"
 #include "output/ui/DateField.h"
@@ -42,7 +43,6 @@ namespace kovrida {
 namespace {
 
 const QString kHelpTopic = QStringLiteral("FormPlat.htm");
-constexpr std::uint16_t kMessageLoseChanges = 10;
 constexpr int kYes = 0;
 constexpr int kSwatchSide = 16;
 // The key that opens the lookup of the KBK and tax-period fields.
@@ -798,7 +798,7 @@ void PlatForm::reject()
     // Changes the user typed are not thrown away without asking ("Изменения будут потеряны!").
     if (!mEditor.readOnly()) {
         const auto typed = fieldsRecord();
-        if (!(typed && mShown && *typed == *mShown) && !RecordMessages(mContext.box).Throw(kMessageLoseChanges, {}))
+        if (!(typed && mShown && *typed == *mShown) && !RecordMessages(mContext.box).Throw(RecordMessage::LoseChanges, {}))
             return;
     }
     dropNumberedOrder();
