@@ -1,5 +1,6 @@
 #include "cli/DirectoriesCommands.h"
 
+#include "cli/ExitCode.h"
 #include "directories/BikImportFile.h"
 #include "framework/ScriptedMessageBox.h"
 #include "shell/TemporaryFolder.h"
@@ -11,15 +12,11 @@ namespace kovrida {
 
 namespace {
 
-constexpr int kExitImported = 0;
-constexpr int kExitUsage = 2;
-constexpr int kExitDataError = 3;
-
 int usage(QTextStream &err)
 {
     err << QStringLiteral(u"Использование:\n"
                           u"  import-bik ФАЙЛ   загрузить справочник БИК (bank.kvd или ED807 Банка России, xml или zip)\n");
-    return kExitUsage;
+    return kExitBadUsage;
 }
 
 // A message as lines of text: "|" breaks the line, blanks around the lines go.
@@ -69,9 +66,9 @@ int importBik(const QString &path, Session &session, QTextStream &out, QTextStre
     const BikImportResult result = importBikFile(session, box, path, BikCountry::Russia, temporaryFolder(std::nullopt));
     printMessages(box, err);
     if (result.badFile)
-        return kExitUsage;
+        return kExitBadUsage;
     printSummary(path, result, out);
-    return result.incomplete() ? kExitDataError : kExitImported;
+    return result.incomplete() ? kExitDataError : kExitOk;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/PaymentsCommands.h"
 
+#include "cli/ExitCode.h"
 #include "payments/ExpandPurpose.h"
 #include "payments/FormatSum.h"
 #include "payments/RequisiteChecks.h"
@@ -14,10 +15,6 @@
 namespace kovrida {
 
 namespace {
-
-constexpr int kExitValid = 0;
-constexpr int kExitInvalid = 1;
-constexpr int kExitUsage = 2;
 
 // The words of a command line split into positional values and "--" options.
 struct CommandWords {
@@ -43,7 +40,7 @@ int usage(QTextStream &err)
                           u"  words СУММА [--no-zero-kopecks] [--no-point]\n"
                           u"  format СУММА КОД_ФОРМАТА\n"
                           u"  expand ТЕКСТ СУММА\n");
-    return kExitUsage;
+    return kExitBadUsage;
 }
 
 // True when the command has exactly `count` values and only options from `allowed`.
@@ -61,9 +58,9 @@ bool fits(const CommandWords &words, qsizetype count, const QStringList &allowed
 int reportCheck(const CheckResult &result, QTextStream &out)
 {
     if (!result)
-        return kExitValid;
+        return kExitOk;
     out << *result << u'\n';
-    return kExitInvalid;
+    return kExitCheckFailed;
 }
 
 int runCheck(const CommandWords &words, QTextStream &out, QTextStream &err)
@@ -107,25 +104,25 @@ int runWords(const CommandWords &words, QTextStream &out, QTextStream &err)
     const QString noPoint = QStringLiteral(u"--no-point");
     const auto amount = commandAmount(words, 2, 1, err, {noZeroKopecks, noPoint});
     if (!amount)
-        return kExitUsage;
+        return kExitBadUsage;
     const WordsOptions options {words.options.contains(noZeroKopecks), words.options.contains(noPoint)};
     out << SumInWords(*amount, options) << u'\n';
-    return kExitValid;
+    return kExitOk;
 }
 
 int runFormat(const CommandWords &words, QTextStream &out, QTextStream &err)
 {
     const auto amount = commandAmount(words, 3, 1, err);
     if (!amount)
-        return kExitUsage;
+        return kExitBadUsage;
     bool isNumber = false;
     const int code = words.values[2].toInt(&isNumber);
     if (!isNumber) {
         err << QStringLiteral(u"Неверный код формата: ") << words.values[2] << u'\n';
-        return kExitUsage;
+        return kExitBadUsage;
     }
     out << FormatSum(*amount, code) << u'\n';
-    return kExitValid;
+    return kExitOk;
 }
 
 // The taxes a new settings variant starts with: "НДС" 18 % charged on top, "в т.ч. НДС" 18 % contained
@@ -142,9 +139,9 @@ int runExpand(const CommandWords &words, QTextStream &out, QTextStream &err)
 {
     const auto amount = commandAmount(words, 3, 2, err);
     if (!amount)
-        return kExitUsage;
+        return kExitBadUsage;
     out << ExpandPurpose(words.values[1], *amount, newVariantTaxes()) << u'\n';
-    return kExitValid;
+    return kExitOk;
 }
 
 } // namespace

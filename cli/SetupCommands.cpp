@@ -1,5 +1,6 @@
 #include "cli/SetupCommands.h"
 
+#include "cli/ExitCode.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
@@ -13,16 +14,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kExitDone = 0;
-constexpr int kExitUsage = 2;
-constexpr int kExitDataError = 3;
-
 int usage(QTextStream &err)
 {
     err << u"Использование:\n"
            u"  setup list\n"
            u"  setup current НОМЕР_НАСТРОЙКИ\n"_s;
-    return kExitUsage;
+    return kExitBadUsage;
 }
 
 // A message meant for a box, as lines of the error stream.
@@ -50,7 +47,7 @@ int listVariants(Session &session, QTextStream &out, QTextStream &err)
     }
     if (setup.error().code != ErrorCode::RecordNotFound)
         return noAccess(err);
-    return kExitDone;
+    return kExitOk;
 }
 
 int makeCurrent(const QString &numberText, Session &session, QTextStream &err)
@@ -59,10 +56,10 @@ int makeCurrent(const QString &numberText, Session &session, QTextStream &err)
     const qlonglong number = numberText.toLongLong(&isNumber);
     if (!isNumber || number <= 0) {
         err << u"Неверный номер настройки: "_s << numberText << u'\n';
-        return kExitUsage;
+        return kExitBadUsage;
     }
     const auto refusal = switchRefusal(makeCurrentVariant(session, number));
-    return refusal ? refuse(*refusal, err) : kExitDone;
+    return refusal ? refuse(*refusal, err) : kExitOk;
 }
 
 } // namespace
