@@ -1,10 +1,14 @@
-// The small dialogs of payment orders through their widgets: the tax period and the working date.
+// The small dialogs of payment orders through their widgets: the tax period, the working date and the
+// bank-passage mark.
+#include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/TaxPeriodDialog.h"
 #include "payments/ui/WorkingDateDialog.h"
 
 #include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
 #include "shell/WorkingDate.h"
+#include "tests/support/Keyboard.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +139,53 @@ TEST_F(WorkingDateDialogTest, ComputersDateClearsAFixedOne)
     QTest::mouseClick(dialog->computerDateChoice(), Qt::LeftButton);
     QTest::keyClick(dialog->computerDateChoice(), Qt::Key_Return);
     EXPECT_EQ(workingDate.stored(), kNoDate);
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+// AskPlat over a real order: the mark is set on the statement date the user gives, and cleared again.
+TEST(BankMarkDialogTest, SetsAndClearsTheMarkOfAnOrder)
+{
+    test::StoreFixture store;
+    auto plat = test::openTable(*store.session, "Plat");
+    const DayNumber ordered = dayNumberFromDate(QDate(2024, 3, 10));
+    const DayNumber statement = dayNumberFromDate(QDate(2024, 3, 12));
+    test::addOrder(*plat, ordered, 100000, 2024);
+    DateDialogContext dates;
+    dates.today = dayNumberFromDate(QDate(2024, 3, 30));
+    const auto readBack = [&] {
+        auto other = store.newSession();
+        auto table = test::openTable(*other, "Plat");
+        table->record().setInteger("NUMBER", 1);
+        EXPECT_TRUE(table->get(table->key("KEY_1")));
+        return table->record().integer("D_BANK");
+    };
+
+    test::ModalScript setMark([&](QDialog &dialog) {
+        auto *mark = qobject_cast<BankMarkDialog *>(&dialog);
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->chosenDate(), dates.today); // a new mark starts on the working date
+        mark->dateField()->setDate(statement);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(askBankMark(*store.session, *plat, false, dates, store.box, nullptr));
+    EXPECT_TRUE(setMark.played());
+    EXPECT_EQ(readBack(), statement);
+
+    test::ModalScript clearMark([&](QDialog &dialog) {
+        auto *mark = qobject_cast<BankMarkDialog *>(&dialog);
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->chosenDate(), kNoDate); // "Да" on a marked order takes the mark away
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(askBankMark(*store.session, *plat, false, dates, store.box, nullptr));
+    EXPECT_TRUE(clearMark.played());
+    EXPECT_EQ(readBack(), kNoDate);
+    EXPECT_TRUE(store.box.shown().empty());
 }
 
 } // namespace
