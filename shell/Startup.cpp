@@ -19,24 +19,12 @@
 
 namespace kovrida {
 
-namespace {
-
-std::optional<QString> dataFolderArgument(const QStringList &arguments)
-{
-    const qsizetype at = arguments.indexOf(QStringLiteral("--data"));
-    if (at < 0 || at + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments.at(at + 1);
-}
-
-} // namespace
-
 StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     programWorkingDate(); // set now, from today's date
     const StartupOptions options = StartupOptions::parse(arguments);
-    const DataFolder data(dataFolderArgument(arguments));
+    const DataFolder data(options.dataFolder);
     QDir().mkpath(data.file(QStringLiteral("RArchive")));
     return {{data.path(), listFormatFile(options.listFormatFolder, box)}, temporaryFolder(options.temporaryFolder)};
 }

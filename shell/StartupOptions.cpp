@@ -19,11 +19,20 @@ std::optional<QString> namedValue(const QStringList &arguments, const QString &n
     return std::nullopt;
 }
 
+// The folder after "--data"; nullopt without one.
+std::optional<QString> dataFolderValue(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--data"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(at + 1);
+}
+
 } // namespace
 
 StartupOptions StartupOptions::parse(const QStringList &arguments)
 {
-    return {namedValue(arguments, kListFormatParameter), namedValue(arguments, kTemporaryParameter)};
+    return {namedValue(arguments, kListFormatParameter), namedValue(arguments, kTemporaryParameter), dataFolderValue(arguments)};
 }
 
 } // namespace kovrida

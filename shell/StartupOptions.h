@@ -12,6 +12,7 @@ namespace kovrida {
 struct StartupOptions {
     std::optional<QString> listFormatFolder;  // "FPATH": where the list-format file is kept
     std::optional<QString> temporaryFolder;   // "RAM": where temporary files go
+    std::optional<QString> dataFolder;        // "--data DIR": the data folder, else the current folder
 
     // Reads the parameters from the program's arguments; other arguments are left for others.
     static StartupOptions parse(const QStringList &arguments);

@@ -31,3 +31,17 @@ TEST(StartupOptions, ReadsFpathAndRamInEitherFormAndAnyCase)
 
 } // namespace
 } // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST(StartupOptions, ReadsTheDataFolderAfterDataOnly)
+{
+    EXPECT_EQ(StartupOptions::parse({QStringLiteral("kovrida"), QStringLiteral("--data"), QStringLiteral("/srv/plat")}).dataFolder,
+              std::optional<QString>(QStringLiteral("/srv/plat")));
+    EXPECT_FALSE(StartupOptions::parse({QStringLiteral("kovrida"), QStringLiteral("--data")}).dataFolder);
+    EXPECT_FALSE(StartupOptions::parse({QStringLiteral("kovrida"), QStringLiteral("FPATH=/tmp")}).dataFolder);
+}
+
+} // namespace
+} // namespace kovrida
