@@ -4,10 +4,11 @@
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "framework/RecordMessages.h"
+#include "framework/ui/Procedures.h"
+#include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
 #include "output/ui/DayCounterDialog.h"
 #include "payments/ui/PaymentsProcedures.h"
-#include "framework/ui/Procedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ui/MainFrame.h"
@@ -21,7 +22,7 @@ namespace {
 DateDialogContext dateDialogContext(const ProcedureStart &start)
 {
     RecordMessages messages(start.box);
-    Session session(start.paths, messages);
+    Session session(start.paths, messages.storeHandlers());
     return currentDateDialogContext(session);
 }
 
@@ -34,9 +35,9 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     registerPaymentsProcedures(procedures);
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
-    settings.versionDate = programVersionDate();
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { viewCounterpartyCard(context, client, parent); };
     registerSettingsProcedures(procedures, settings);
+    registerMaintenanceProcedures(procedures, programVersionDate());
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, dateDialogContext(start), start.frame);
         return nullptr;

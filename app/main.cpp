@@ -2,16 +2,21 @@
 // folders, the data (created at the first start), then the frame and its greeting.
 #include "app/ProcedureTable.h"
 #include "framework/RecordMessages.h"
-#include "framework/ui/WidgetMessageBox.h"
-#include "shell/Startup.h"
-#include "shell/ui/MainFrame.h"
 #include "framework/ui/Procedures.h"
+#include "framework/ui/WidgetMessageBox.h"
+#include "maintenance/NewDatabase.h"
+#include "shell/Startup.h"
+#include "shell/WorkingDate.h"
+#include "shell/ui/MainFrame.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -20,11 +25,19 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Kovrida"));
     QApplication::setFont(QFont(QStringLiteral("Arial")));
 
+    // A fatal record-handling message ends the program once its box is closed; what was committed is
+    // on disk, nothing half-written is.
+    kovrida::setProgramHalt([] {
+        std::fflush(nullptr);
+        std::_Exit(kovrida::kFatalExitCode);
+    });
     kovrida::WidgetMessageBox box;
     kovrida::RecordMessages messages(box);
     QSettings preferences;
     const kovrida::StartupContext context = kovrida::prepareStartup(app.arguments(), box);
-    const QString caption = kovrida::openFrameData(context, messages, preferences);
+    const QString caption = kovrida::openFrameData(context, messages, preferences, [&messages](kovrida::Session &session) {
+        messages.report(kovrida::CreateNewBase(session, kovrida::workingDate()).error);
+    });
 
     kovrida::Procedures procedures;
     kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }});

@@ -8,7 +8,6 @@
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"
-
 #include "tests/framework/PlatOrders.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +33,7 @@ struct Orders {
     {
         paths.dataFolder = folder.path();
         paths.listFormatFile = folder.filePath(QStringLiteral("ListFormat.kvb"));
-        Session session(paths, messages);
+        Session session(paths, messages.storeHandlers());
         Table plat(session, tableDef("Plat"));
         if (!plat.open() || !test::addOrders(session, plat, kOrders, kFirstDay, kPerDay))
             throw std::runtime_error("the orders could not be added");
@@ -57,7 +56,7 @@ Orders &orders()
 void showFirstScreen(Session &session, benchmark::State &state)
 {
     Orders &data = orders();
-    ListWindow list({session, data.box}, test::orderList(data.first, data.last));
+    ListWindow list({session, data.messages, data.box}, test::orderList(data.first, data.last));
     if (!list.start())
         state.SkipWithError("the list could not be opened");
     list.show();
@@ -69,7 +68,7 @@ void BM_OrderListFirstScreen(benchmark::State &state)
 {
     Orders &data = orders();
     for (auto _ : state) {
-        Session session(data.paths, data.messages);
+        Session session(data.paths, data.messages.storeHandlers());
         showFirstScreen(session, state);
     }
 }
@@ -78,7 +77,7 @@ BENCHMARK(BM_OrderListFirstScreen)->Unit(benchmark::kMillisecond);
 void BM_OrderListFirstScreenOpenSession(benchmark::State &state)
 {
     Orders &data = orders();
-    Session session(data.paths, data.messages);
+    Session session(data.paths, data.messages.storeHandlers());
     for (auto _ : state)
         showFirstScreen(session, state);
 }

@@ -82,7 +82,7 @@ class Store {
 public:
     Store()
     {
-        mSession = std::make_unique<Session>(StorePaths{mFolder.path(), mFolder.filePath(QStringLiteral("ListFormat.kvb"))}, mMessages);
+        mSession = std::make_unique<Session>(StorePaths{mFolder.path(), mFolder.filePath(QStringLiteral("ListFormat.kvb"))}, mMessages.storeHandlers());
         mPlat = std::make_unique<Table>(*mSession, tableDef("Plat"));
         if (!mPlat->open())
             qFatal("cannot open Plat");

@@ -1,9 +1,10 @@
 #include "cli/StoreCommands.h"
 
 #include "cli/ExitCode.h"
+#include "framework/RecordMessages.h"
+#include "maintenance/NewDatabase.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
-#include "store/NewDatabase.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -56,7 +57,7 @@ bool holdsValue(const TableDef &def, int field)
     return valueKind(def.fields[static_cast<std::size_t>(field)]) != ValueKind::None;
 }
 
-int init(Session &session, QTextStream &err)
+int init(Session &session, RecordMessages &messages, QTextStream &err)
 {
     if (!QDir().mkpath(session.paths().dataFolder)) {
         err << "Невозможно создать папку данных " << session.paths().dataFolder << Qt::endl;
@@ -69,7 +70,9 @@ int init(Session &session, QTextStream &err)
         if (!table.open())
             return kExitDataError;
     }
-    return CreateNewBase(session, workingDate()) == NewBaseOutcome::Failed ? kExitDataError : kExitOk;
+    const NewBaseResult created = CreateNewBase(session, workingDate());
+    messages.report(created.error);
+    return created.outcome == NewBaseOutcome::Failed ? kExitDataError : kExitOk;
 }
 
 // The number the new record got: the numbered component of its primary key, or the key's values.
@@ -86,7 +89,7 @@ QString recordNumber(const Record &record)
     return QString();
 }
 
-int add(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int add(const QStringList &args, Session &session, RecordMessages &messages, QTextStream &out, QTextStream &err)
 {
     const TableDef *def = tableArgument(args, err);
     if (!def)
@@ -140,7 +143,7 @@ int add(const QStringList &args, Session &session, QTextStream &out, QTextStream
     });
     if (!added) {
         if (table.error())
-            table.reportError();
+            messages.report(table.error());
         else
             err << session.error().text() << ": " << session.error().driverText << Qt::endl;
         return table.error().code == ErrorCode::BadValue ? kExitBadUsage : kExitDataError;
@@ -185,7 +188,7 @@ QString jsonValue(const Record &record, int field)
     return kind == ValueKind::Integer || kind == ValueKind::Real ? text : jsonString(text);
 }
 
-int list(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int list(const QStringList &args, Session &session, RecordMessages &messages, QTextStream &out, QTextStream &err)
 {
     const TableDef *def = tableArgument(args, err);
     if (!def)
@@ -253,13 +256,13 @@ int list(const QStringList &args, Session &session, QTextStream &out, QTextStrea
         out << "]\n";
     out.flush();
     if (table.error().code != ErrorCode::RecordNotFound) {
-        table.reportError();
+        messages.report(table.error());
         return kExitDataError;
     }
     return kExitOk;
 }
 
-int count(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int count(const QStringList &args, Session &session, RecordMessages &messages, QTextStream &out, QTextStream &err)
 {
     const TableDef *def = args.size() <= 2 ? tableArgument(args, err) : nullptr;
     if (!def) {
@@ -272,7 +275,7 @@ int count(const QStringList &args, Session &session, QTextStream &out, QTextStre
         return kExitDataError;
     const auto records = table.records();
     if (!records) {
-        table.reportError();
+        messages.report(table.error());
         return kExitDataError;
     }
     out << *records << Qt::endl;
@@ -287,17 +290,17 @@ bool isStoreCommand(const QString &name)
            name == QStringLiteral("count");
 }
 
-int runStoreCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int runStoreCommand(const QStringList &args, Session &session, RecordMessages &messages, QTextStream &out, QTextStream &err)
 {
     const QString command = args.value(0);
     if (command == QStringLiteral("init"))
-        return init(session, err);
+        return init(session, messages, err);
     if (command == QStringLiteral("add"))
-        return add(args, session, out, err);
+        return add(args, session, messages, out, err);
     if (command == QStringLiteral("list"))
-        return list(args, session, out, err);
+        return list(args, session, messages, out, err);
     if (command == QStringLiteral("count"))
-        return count(args, session, out, err);
+        return count(args, session, messages, out, err);
     err << kUsage << Qt::endl;
     return kExitBadUsage;
 }

@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -39,6 +40,12 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Kovrida"));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // A fatal record-handling message ends the command here, with what was written flushed.
+    kovrida::setProgramHalt([&err] {
+        err.flush();
+        std::fflush(nullptr);
+        std::_Exit(kovrida::kFatalExitCode);
+    });
 
     QStringList args = app.arguments().mid(1);
     std::optional<QString> dataFolder;
@@ -61,16 +68,16 @@ int main(int argc, char **argv)
     }
 
     kovrida::ConsoleMessageBox box(err);
-    kovrida::RecordMessages messages(box); // a fatal message ends the command with kExitDataError
+    kovrida::RecordMessages messages(box);
     const kovrida::DataFolder folder(dataFolder);
     if (command != QStringLiteral("init") && !QDir(folder.path()).exists()) {
         err << "Нет папки данных " << folder.path() << Qt::endl;
         return kovrida::kExitBadUsage;
     }
-    kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages);
+    kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages.storeHandlers());
     if (setup)
         return kovrida::runSetupCommand(args, session, out, err);
     if (importBik)
         return kovrida::runDirectoriesCommand(args, session, out, err);
-    return kovrida::runStoreCommand(args, session, out, err);
+    return kovrida::runStoreCommand(args, session, messages, out, err);
 }

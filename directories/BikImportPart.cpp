@@ -1,6 +1,7 @@
 #include "directories/BikImportPart.h"
 
 #include "directories/BikImportMessage.h"
+#include "framework/RecordMessages.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -25,7 +26,7 @@ BikImportOutcome BikImportPart::run(Session &session, MessageBox &box)
         return BikImportOutcome::Cancelled;
     // Shown once the transaction is over, so no lock is held while the user reads.
     if (mFailedTable)
-        mFailedTable->reportError();
+        RecordMessages(box).report(mFailedTable->error());
     const QString reason = mFailure.isEmpty() ? QStringLiteral(u" не удалось сохранить изменения.") : mFailure;
     showImportMessage(box, mUnchanged + QStringLiteral(u":|") + reason);
     return BikImportOutcome::Failed;

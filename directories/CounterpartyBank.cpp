@@ -2,6 +2,7 @@
 
 #include "payments/PaymentOrderRemark.h"
 #include "payments/RequisiteChecks.h"
+#include "store/BlankText.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 

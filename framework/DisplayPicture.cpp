@@ -1,6 +1,6 @@
 #include "framework/DisplayPicture.h"
 
-#include "framework/Dates.h"
+#include "store/Dates.h"
 
 #include <QRegularExpression>
 

@@ -1,13 +1,12 @@
 #include "framework/RecordMessages.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/RecordMessageIds.h"
 
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace kovrida {
@@ -19,10 +18,54 @@ constexpr std::array kCodesShownByDriverText = {90, 100, 47};
 
 const QString kFatalClosingLine = QStringLiteral("  Press OK to end this application");
 
-void endProcess()
+std::function<void()> &programHalt()
 {
-    std::fflush(nullptr);
-    std::_Exit(kFatalExitCode);
+    static std::function<void()> halt;
+    return halt;
+}
+
+MessageContext contextOf(const StoreError &error)
+{
+    MessageContext context;
+    context.file = error.table;
+    context.message = error.keyDescription;
+    context.error = {static_cast<int>(error.code), error.text(), error.driverCode, error.driverText};
+    return context;
+}
+
+// The message of a failed table operation; 0 for none.
+std::uint16_t messageFor(const StoreError &error)
+{
+    const StoreOperation operation = error.operation;
+    if (error.code == ErrorCode::FileNotOpen && operation != StoreOperation::Open)
+        return RecordMessage::NotOpen;
+    if (error.code == ErrorCode::AccessDenied && operation != StoreOperation::Open && operation != StoreOperation::Read)
+        return RecordMessage::WriteToReadOnly;
+    if (error.code == ErrorCode::DuplicateKey)
+        return RecordMessage::DuplicateKey;
+    switch (operation) {
+    case StoreOperation::Open: return RecordMessage::CannotOpen;
+    case StoreOperation::Read: return error.code == ErrorCode::RecordNotFound ? 0 : RecordMessage::AccessError;
+    case StoreOperation::Add: return RecordMessage::AddFailed;
+    case StoreOperation::Update:
+        return error.code == ErrorCode::RecordChanged ? RecordMessage::ChangedElsewhere
+               : error.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::UpdateFailed;
+    case StoreOperation::Delete:
+        return error.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::DeleteFailed;
+    }
+    return 0;
+}
+
+std::uint16_t messageFor(StoreNotice::Kind kind)
+{
+    switch (kind) {
+    case StoreNotice::Kind::OpenedReadOnly: return RecordMessage::OpenedReadOnly;
+    case StoreNotice::Kind::KeysDamaged: return RecordMessage::KeysDamaged;
+    case StoreNotice::Kind::KeysNotRebuilt: return RecordMessage::KeysNotRebuilt;
+    case StoreNotice::Kind::CannotCreate: return RecordMessage::CannotCreate;
+    case StoreNotice::Kind::CannotOpen: return RecordMessage::CannotOpen;
+    }
+    return RecordMessage::CannotOpen;
 }
 
 QString errorText(const ErrorState &error)
@@ -92,14 +135,19 @@ QString fillPlaceholders(const QString &pattern, const MessageContext &context, 
     });
 }
 
+void setProgramHalt(std::function<void()> halt)
+{
+    programHalt() = std::move(halt);
+}
+
 RecordMessages::RecordMessages(MessageBox &box)
-    : mBox(box), mHalt(endProcess)
+    : mBox(box)
 {
 }
 
 void RecordMessages::setHaltHandler(std::function<void()> halt)
 {
-    mHalt = halt ? std::move(halt) : std::function<void()>(endProcess);
+    mHalt = std::move(halt);
 }
 
 RecordMessages::Filled RecordMessages::fill(std::uint16_t id, const MessageContext &context) const
@@ -129,13 +177,36 @@ bool RecordMessages::Throw(std::uint16_t id, const MessageContext &context)
     case MessageLevel::Question:
         return answer == 0;
     case MessageLevel::Fatal:
-        mHalt();
+        if (mHalt)
+            mHalt();
+        else if (programHalt())
+            programHalt()();
         return true;
     case MessageLevel::ProgramError:
     case MessageLevel::Notice:
         return true;
     }
     return true;
+}
+
+void RecordMessages::report(const StoreError &error)
+{
+    if (!error)
+        return;
+    if (const std::uint16_t id = messageFor(error))
+        Throw(id, contextOf(error));
+}
+
+StoreHandlers RecordMessages::storeHandlers()
+{
+    StoreHandlers handlers;
+    handlers.notice = [this](const StoreNotice &notice) { Throw(messageFor(notice.kind), contextOf(notice.error)); };
+    handlers.retryNumbering = [this](const StoreError &failure) {
+        MessageContext context = contextOf(failure);
+        context.message.clear();
+        return Throw(RecordMessage::NumberingFailed, context);
+    };
+    return handlers;
 }
 
 } // namespace kovrida

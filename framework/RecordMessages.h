@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/MessageCatalogue.h"
+#include "store/StoreHandlers.h"
 
 #include <QString>
 
@@ -12,6 +13,10 @@ namespace kovrida {
 
 // The exit code of the process after a fatal record-handling message.
 inline constexpr int kFatalExitCode = 3;
+
+// What a fatal message does after its box is closed, for the whole program: its main sets it once,
+// before any thread starts (the program ends there). Without it a fatal message returns as any other.
+void setProgramHalt(std::function<void()> halt);
 
 // The error state of the last file operation.
 struct ErrorState {
@@ -42,9 +47,8 @@ class RecordMessages {
 public:
     explicit RecordMessages(MessageBox &box);
 
-    // What a fatal message does after its box is closed; by default the process ends at once with
-    // kFatalExitCode (committed data is already on disk; nothing half-written is committed).
-    // An empty handler restores that default.
+    // What a fatal message does after its box is closed here instead of the program's halt (see
+    // setProgramHalt). An empty handler restores the program's.
     void setHaltHandler(std::function<void()> halt);
 
     // Looks the entry up, fills its placeholders, shows it and acts on its level. Returns true when a
@@ -55,6 +59,14 @@ public:
 
     // The filled text as shown: placeholders replaced, and for a fatal message the closing line.
     QString text(std::uint16_t id, const MessageContext &context) const;
+
+    // Shows the message that fits a failed table operation (nothing for a plain "record not found"
+    // while reading, which callers handle themselves).
+    void report(const StoreError &error);
+
+    // Handlers through which a store session shows what it meets: the messages of opening a file and
+    // the question whether to go on numbering a new record. They refer to this object.
+    StoreHandlers storeHandlers();
 
 private:
     struct Filled {

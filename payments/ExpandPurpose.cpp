@@ -4,6 +4,7 @@
 #include "payments/PaymentOrderRemark.h"
 #include "payments/RequisiteChecks.h"
 #include "payments/TaxShare.h"
+#include "store/BlankText.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Dates.h"
 #include "payments/PaymentOrderRemark.h"
+#include "store/Dates.h"
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/VatLine.h"
+#include "store/BlankText.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -159,9 +160,12 @@ bool PaymentOrderEditor::save()
         order.setRemark(mRemark);
         done = mPlat.put();
     }
-    if (!done)
-        mPlat.reportError();
     return done;
+}
+
+StoreError PaymentOrderEditor::error() const
+{
+    return mPlat.error();
 }
 
 std::optional<MessageBoxRequest> counterpartyReminder(const Record &client)

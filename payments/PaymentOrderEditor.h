@@ -1,11 +1,12 @@
 #pragma once
 
-#include "framework/Dates.h"
+#include "framework/FormRequest.h"
 #include "framework/MessageBox.h"
 #include "payments/ExpandPurpose.h"
-#include "framework/FormRequest.h"
 #include "payments/PaymentOrderDefaults.h"
 #include "payments/PaymentOrderRemark.h"
+#include "store/Dates.h"
+#include "store/StoreError.h"
 
 #include <QString>
 
@@ -79,9 +80,10 @@ public:
     void dropDateOnPurpose();
 
     // "Да": a viewed order just closes; otherwise the year and PLA:REMARK_1 are rebuilt and the record
-    // is updated (an insert completes the numbered record) or deleted. A failure is reported through
-    // the record-handling messages and leaves the form's values as they were; returns false then.
+    // is updated (an insert completes the numbered record) or deleted. A failure leaves the form's
+    // values as they were; returns false then, and error() says why.
     bool save();
+    StoreError error() const;
 
 private:
     std::optional<QString> vatLineText() const;

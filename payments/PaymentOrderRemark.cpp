@@ -1,5 +1,7 @@
 #include "payments/PaymentOrderRemark.h"
 
+#include "store/BlankText.h"
+
 namespace kovrida {
 
 namespace {
@@ -59,14 +61,6 @@ QString appendLine(const QString &purpose, const QString &line)
     if (!result.isEmpty() && !result.endsWith(u'\n'))
         result += QStringLiteral(u"\r\n");
     return cutPurpose(result + clipBlanks(line));
-}
-
-QString clipBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
 }
 
 } // namespace kovrida

@@ -55,7 +55,4 @@ QString cutPurpose(const QString &purpose);
 // whole cut to the stored width.
 QString appendLine(const QString &purpose, const QString &line);
 
-// The text without its trailing blanks.
-QString clipBlanks(const QString &text);
-
 } // namespace kovrida

@@ -1,6 +1,7 @@
 #include "payments/PlatPrintCheck.h"
 
 #include "payments/CodeDirectory.h"
+#include "store/BlankText.h"
 
 namespace kovrida {
 

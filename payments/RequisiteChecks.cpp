@@ -1,5 +1,7 @@
 #include "payments/RequisiteChecks.h"
 
+#include "store/BlankText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -145,15 +147,6 @@ CheckResult checkAccount(QStringView account, QStringView bik, const QString &no
 }
 
 } // namespace
-
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == kBlank)
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == kBlank)
-        text.chop(1);
-    return text;
-}
 
 bool isNumeric(QStringView text)
 {

@@ -34,9 +34,6 @@ CheckResult CheckCorrAccount(QStringView corrAccount, QStringView bik);
 // Missing or blank characters in those places count as "0".
 bool isCashSettlementCentre(QStringView bik);
 
-// The value without its leading and trailing blanks.
-QStringView trimBlanks(QStringView text);
-
 // True when every character is one of the digits 0–9 (so also for an empty text).
 bool isNumeric(QStringView text);
 

@@ -1,6 +1,6 @@
 #include "payments/ReusedOrderNumber.h"
 
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 

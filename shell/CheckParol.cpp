@@ -1,6 +1,6 @@
 #include "shell/CheckParol.h"
 
-#include "payments/RequisiteChecks.h"
+#include "store/BlankText.h"
 
 namespace kovrida {
 

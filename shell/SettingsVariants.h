@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Dates.h"
 #include "framework/MessageBox.h"
+#include "store/Dates.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,6 @@
 #include "shell/TemporaryFolder.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
-#include "store/NewDatabase.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -29,11 +28,12 @@ StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
     return {{data.path(), listFormatFile(options.listFormatFolder, box)}, temporaryFolder(options.temporaryFolder)};
 }
 
-QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences)
+QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences,
+                      const NewDatabaseMaker &createNewBase)
 {
-    Session session(context.paths, messages);
+    Session session(context.paths, messages.storeHandlers());
     if (!QFileInfo::exists(context.paths.filePath(DataFile::Plat)))
-        CreateNewBase(session, workingDate());
+        createNewBase(session);
 
     QString caption = QStringLiteral("Kovrida");
     Table setup(session, tableDef("SetUp"));

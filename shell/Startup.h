@@ -5,12 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QSettings;
 
 namespace kovrida {
 
 class MessageBox;
 class RecordMessages;
+class Session;
+
+// Fills the empty database of the first start with its starter records.
+using NewDatabaseMaker = std::function<void(Session &session)>;
 
 // What the program has settled before its frame opens.
 struct StartupContext {
@@ -23,9 +29,10 @@ struct StartupContext {
 // `arguments` are the program's; `--data DIR` names the data folder, otherwise the current folder is.
 StartupContext prepareStartup(const QStringList &arguments, MessageBox &box);
 
-// Opening the frame's data: a missing plat.dat gets a new database with its starter records; the
+// Opening the frame's data: a missing plat.dat gets a new database through `createNewBase`; the
 // default list period ("DateStart", "DateEnd") is written to the preferences; returns the frame's
 // caption: "Kovrida", or "Kovrida -> (name)" with the default paying enterprise of the current variant.
-QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences);
+QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences,
+                      const NewDatabaseMaker &createNewBase);
 
 } // namespace kovrida

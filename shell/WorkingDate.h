@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Dates.h"
+#include "store/Dates.h"
 
 #include <QDate>
 

@@ -1,7 +1,5 @@
 #include "store/Session.h"
 
-#include "framework/RecordMessageIds.h"
-#include "framework/RecordMessages.h"
 #include "store/KeyRepair.h"
 #include "store/RussianCollation.h"
 #include "store/TableSql.h"
@@ -44,19 +42,19 @@ ErrorCode codeForOpenFailure(int primaryCode, bool existed)
 
 } // namespace
 
-Session::Session(StorePaths paths, RecordMessages &messages)
-    : mPaths(std::move(paths)), mMessages(messages)
+Session::Session(StorePaths paths, StoreHandlers handlers)
+    : mPaths(std::move(paths)), mHandlers(std::move(handlers))
 {
 }
 
 Session::~Session() = default;
 
-void Session::report(std::uint16_t messageId, const TableDef &def, const StoreError &error)
+void Session::notify(StoreNotice::Kind kind, const TableDef &def, StoreError error)
 {
-    MessageContext context;
-    context.file = QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()));
-    context.error = {static_cast<int>(error.code), error.text(), error.driverCode, error.driverText};
-    mMessages.Throw(messageId, context);
+    error.operation = StoreOperation::Open;
+    error.table = QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()));
+    if (mHandlers.notice)
+        mHandlers.notice({kind, std::move(error)});
 }
 
 std::string Session::schemaFor(const TableDef &def)
@@ -84,7 +82,7 @@ const Session::OpenFile *Session::openTable(const TableDef &def, const QString &
     if (!file)
         return nullptr;
     if (!ensureTable(def, *file, error)) {
-        report(RecordMessage::CannotOpen, def, error);
+        notify(StoreNotice::Kind::CannotOpen, def, error);
         return nullptr;
     }
     return file;
@@ -99,7 +97,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
             return nullptr;
         mFiles[mainPath] = {"main", sqlite3_db_readonly(mDb->getHandle(), "main") == 1};
         if (mFiles[mainPath].readOnly)
-            report(RecordMessage::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+            notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
     }
     if (def.file == DataFile::Memory)
         return &mFiles.try_emplace(QString(), OpenFile{"temp", false}).first->second;
@@ -112,7 +110,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
         return nullptr;
     OpenFile file{schema, sqlite3_db_readonly(mDb->getHandle(), schema.c_str()) == 1};
     if (file.readOnly)
-        report(RecordMessage::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+        notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
     return &mFiles.emplace(path, file).first->second;
 }
 
@@ -122,7 +120,7 @@ bool Session::connect(const TableDef &def, const QString &path, const std::strin
         return true;
     // A file that was never there and cannot be made is one message; one that is there but cannot be
     // read (locked too long, not ours, not a data file) is another.
-    report(error.code == ErrorCode::PathNotFound ? RecordMessage::CannotCreate : RecordMessage::CannotOpen, def, error);
+    notify(error.code == ErrorCode::PathNotFound ? StoreNotice::Kind::CannotCreate : StoreNotice::Kind::CannotOpen, def, error);
     return false;
 }
 
@@ -165,10 +163,10 @@ bool Session::checkKeys(const TableDef &def, const QString &path, const std::str
     const auto damage = findDamage(mDb->getHandle(), schema);
     if (!damage)
         return true;
-    report(RecordMessage::KeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
+    notify(StoreNotice::Kind::KeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
     if (const auto failure = rebuildFileKeys(path)) {
         error = {ErrorCode::KeysDamaged, 0, *failure, {}};
-        report(RecordMessage::KeysNotRebuilt, def, error);
+        notify(StoreNotice::Kind::KeysNotRebuilt, def, error);
         return false;
     }
     return true;

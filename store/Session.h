@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreError.h"
+#include "store/StoreHandlers.h"
 #include "store/StorePaths.h"
 #include "store/TableDef.h"
 
@@ -20,27 +21,26 @@ class Statement;
 
 namespace kovrida {
 
-class RecordMessages;
 class Table;
 
 // The store as one thread sees it: one connection to the data files with the tables this thread has
 // open, its own record buffers (in its Table objects) and its own in-memory tables. A Session belongs
 // to the thread that made it; every thread (and every program on the same data folder) has its own.
-// Files are opened on demand by the first table that needs them. Opening problems are reported through
-// the record-handling messages (a file that cannot be written is opened for reading; damaged keys are
-// rebuilt; a file that cannot be created or opened at all is fatal).
+// Files are opened on demand by the first table that needs them. What opening meets is told to the
+// handlers as it happens (a file that cannot be written is opened for reading; damaged keys are
+// rebuilt; a file that cannot be created or opened at all fails the open).
 //
 // The files use SQLite's rollback journal (journal_mode DELETE), which relies only on ordinary file
 // locks and so works on a shared network folder; the write-ahead log needs shared memory and does not.
 class Session {
 public:
-    Session(StorePaths paths, RecordMessages &messages);
+    explicit Session(StorePaths paths, StoreHandlers handlers = {});
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
     const StorePaths &paths() const { return mPaths; }
-    RecordMessages &messages() { return mMessages; }
+    const StoreHandlers &handlers() const { return mHandlers; }
 
     static constexpr std::chrono::milliseconds kTransactionWait{5000};
     static constexpr std::chrono::milliseconds kArchiveTransactionWait{10000};
@@ -67,7 +67,7 @@ private:
     };
 
     // Opens (or creates) the file a table lives in and makes sure the table and its keys exist there.
-    // Reports problems through the messages; nullptr when the table cannot be used.
+    // Tells the handlers what it meets; nullptr when the table cannot be used.
     const OpenFile *openTable(const TableDef &def, const QString &chosenPath, StoreError &error);
     SQLite::Statement &statement(const std::string &sql);
     SQLite::Database &database() { return *mDb; }
@@ -78,11 +78,11 @@ private:
     bool attempt(const QString &path, const std::string &schema, int busyTimeoutMs, StoreError &error);
     bool checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
     bool ensureTable(const TableDef &def, const OpenFile &file, StoreError &error);
-    void report(std::uint16_t messageId, const TableDef &def, const StoreError &error);
+    void notify(StoreNotice::Kind kind, const TableDef &def, StoreError error);
     std::string schemaFor(const TableDef &def); // the connection's name for the table's file
 
     StorePaths mPaths;
-    RecordMessages &mMessages;
+    StoreHandlers mHandlers;
     std::unique_ptr<SQLite::Database> mDb;
     std::map<QString, OpenFile> mFiles;                 // by file name ("" for the memory tables)
     std::map<std::string, bool> mTablesReady;           // "schema.inner name" whose table and keys exist

@@ -24,11 +24,16 @@ enum class ErrorCode : int {
 // The runtime's Russian text for a code ("Запись не найдена").
 QString errorCodeText(ErrorCode code);
 
+// What was being done to a table when it failed.
+enum class StoreOperation { Open, Read, Add, Update, Delete };
+
 struct StoreError {
     ErrorCode code = ErrorCode::None;
     int driverCode = 0;  // the storage engine's own code
     QString driverText;  // the storage engine's (or the store's) own explanation
     QString keyDescription; // for DuplicateKey: the description of the key that was broken
+    StoreOperation operation = StoreOperation::Open;
+    QString table;       // the label of the table ("Plat")
 
     explicit operator bool() const { return code != ErrorCode::None; }
     QString text() const { return errorCodeText(code); }

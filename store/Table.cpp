@@ -1,7 +1,5 @@
 #include "store/Table.h"
 
-#include "framework/RecordMessageIds.h"
-#include "framework/RecordMessages.h"
 #include "store/KeyRepair.h"
 #include "store/TableSql.h"
 
@@ -81,11 +79,11 @@ bool Table::failWrite(ErrorCode code, QString explanation)
 
 bool Table::open()
 {
-    mOperation = Operation::Open;
+    mOperation = StoreOperation::Open;
     mError = {};
     if (mFile)
         return true;
-    mFile = mSession.openTable(*mDef, mChosenPath, mError); // shows its problems itself
+    mFile = mSession.openTable(*mDef, mChosenPath, mError); // tells the handlers what it meets
     if (!mFile)
         return false;
     mSql = std::make_unique<TableSql>(*mDef, mFile->schema);
@@ -102,7 +100,7 @@ void Table::close()
     mLastRead.reset();
 }
 
-bool Table::ready(Operation operation)
+bool Table::ready(StoreOperation operation)
 {
     mOperation = operation;
     mError = {};
@@ -112,7 +110,7 @@ bool Table::ready(Operation operation)
     return true;
 }
 
-bool Table::writable(Operation operation)
+bool Table::writable(StoreOperation operation)
 {
     if (!ready(operation))
         return failWrite(ErrorCode::FileNotOpen);
@@ -159,7 +157,7 @@ void Table::load(Row row)
 
 bool Table::get(int key)
 {
-    if (!ready(Operation::Read))
+    if (!ready(StoreOperation::Read))
         return false;
     try {
         SQLite::Statement &statement = mSession.statement(mSql->key(key).selectEqual());
@@ -209,7 +207,7 @@ bool Table::previous()
 
 bool Table::step(bool backward)
 {
-    if (!ready(Operation::Read))
+    if (!ready(StoreOperation::Read))
         return false;
     if (mWalkKey == kNoOrder)
         throw std::logic_error("next()/previous() on table " + std::string(mDef->label) + " without set()");
@@ -308,7 +306,7 @@ void Table::findBrokenUniqueKey(std::int64_t ownId)
 
 bool Table::add()
 {
-    if (!writable(Operation::Add))
+    if (!writable(StoreOperation::Add))
         return false;
     return insertRow();
 }
@@ -326,7 +324,7 @@ std::optional<Record> Table::readById(std::int64_t id)
 
 bool Table::put()
 {
-    if (!writable(Operation::Update))
+    if (!writable(StoreOperation::Update))
         return false;
     if (mLastId == 0)
         return failWrite(ErrorCode::RecordNotFound, QStringLiteral("Нет прочитанной записи"));
@@ -370,7 +368,7 @@ bool Table::put()
 
 bool Table::erase()
 {
-    if (!ready(Operation::Delete))
+    if (!ready(StoreOperation::Delete))
         return false;
     if (mFile->readOnly)
         return failWrite(ErrorCode::AccessDenied, QStringLiteral("Файл открыт только для чтения"));
@@ -396,7 +394,7 @@ bool Table::erase()
 
 std::optional<std::int64_t> Table::records()
 {
-    if (!ready(Operation::Read))
+    if (!ready(StoreOperation::Read))
         return std::nullopt;
     try {
         SQLite::Statement &statement = mSession.statement(mSql->count());
@@ -433,7 +431,7 @@ bool Table::numberAndAdd()
             failure = {e.getErrorCode() == SQLITE_BUSY ? ErrorCode::FileLocked : ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
             return false;
         }
-        if (!writable(Operation::Add) || !insertRow()) {
+        if (!writable(StoreOperation::Add) || !insertRow()) {
             failure = mError;
             return false;
         }
@@ -446,7 +444,7 @@ bool Table::numberAndAdd()
 
 bool Table::addNumbered()
 {
-    if (!ready(Operation::Add))
+    if (!ready(StoreOperation::Add))
         return false;
     for (;;) {
         for (int attempt = 0; attempt < kNumberingAttempts; ++attempt) {
@@ -459,10 +457,8 @@ bool Table::addNumbered()
             if (!numberTaken && mError.code != ErrorCode::FileLocked)
                 return false; // not a numbering problem: trying again would fail the same way
         }
-        MessageContext context;
-        context.file = label(mDef->label);
-        context.error = {static_cast<int>(mError.code), mError.text(), mError.driverCode, mError.driverText};
-        if (!mSession.messages().Throw(RecordMessage::NumberingFailed, context))
+        const auto &retry = mSession.handlers().retryNumbering;
+        if (!retry || !retry(error()))
             return false;
     }
 }
@@ -480,7 +476,7 @@ bool Table::cancelPrimed()
 
 bool Table::rebuildKeys()
 {
-    if (!ready(Operation::Open))
+    if (!ready(StoreOperation::Open))
         return false;
     try {
         mSession.database().exec("REINDEX " + mFile->schema + "." + quoteIdentifier(mDef->innerName));
@@ -495,36 +491,14 @@ bool Table::rebuildKeys()
     return true;
 }
 
-void Table::reportError()
+StoreError Table::error() const
 {
-    if (!mError)
-        return;
-    std::uint16_t id = 0;
-    if (mError.code == ErrorCode::FileNotOpen && mOperation != Operation::Open)
-        id = RecordMessage::NotOpen;
-    else if (mError.code == ErrorCode::AccessDenied && mOperation != Operation::Open && mOperation != Operation::Read)
-        id = RecordMessage::WriteToReadOnly;
-    else if (mError.code == ErrorCode::DuplicateKey)
-        id = RecordMessage::DuplicateKey;
-    else {
-        switch (mOperation) {
-        case Operation::Open: id = RecordMessage::CannotOpen; break;
-        case Operation::Read: id = mError.code == ErrorCode::RecordNotFound ? 0 : RecordMessage::AccessError; break;
-        case Operation::Add: id = RecordMessage::AddFailed; break;
-        case Operation::Update:
-            id = mError.code == ErrorCode::RecordChanged ? RecordMessage::ChangedElsewhere
-                 : mError.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::UpdateFailed;
-            break;
-        case Operation::Delete: id = mError.code == ErrorCode::RecordNotFound ? RecordMessage::ChangedOrDeleted : RecordMessage::DeleteFailed; break;
-        }
+    StoreError error = mError;
+    if (error) {
+        error.operation = mOperation;
+        error.table = label(mDef->label);
     }
-    if (id == 0)
-        return;
-    MessageContext context;
-    context.file = label(mDef->label);
-    context.message = mError.keyDescription;
-    context.error = {static_cast<int>(mError.code), mError.text(), mError.driverCode, mError.driverText};
-    mSession.messages().Throw(id, context);
+    return error;
 }
 
 } // namespace kovrida

@@ -24,7 +24,7 @@ class TableSql;
 
 // One table as one procedure uses it: its record buffer and its place in a key order, over the
 // Session of the procedure's thread. Every operation returns whether it succeeded and leaves an error
-// the caller tests (error()); reportError() shows the record-handling message for it. A walk in key
+// the caller tests (error()); the layer above decides what the user sees of it. A walk in key
 // order reads records in pages and holds no lock between calls, so other workstations are never kept
 // waiting by an open list.
 class Table {
@@ -40,8 +40,8 @@ public:
     Record &record() { return mRecord; }
     const Record &record() const { return mRecord; }
 
-    // Opens the file (creating it when missing) and the table in it. Problems are shown as they are
-    // met: a file that cannot be written opens for reading only, damaged keys are rebuilt.
+    // Opens the file (creating it when missing) and the table in it. What it meets goes to the
+    // session's handlers: a file that cannot be written opens for reading only, damaged keys are rebuilt.
     bool open();
     void close();
     bool isOpen() const { return mFile != nullptr; }
@@ -77,7 +77,8 @@ public:
     // A new record: prime() clears the buffer, the caller sets its defaults (the group of a numbered
     // key, such as the year), addNumbered() numbers every auto-numbered key (the highest number of the
     // group plus one; free numbers below it are never reused) and adds the record at once, retrying
-    // when another workstation took the number and asking whether to go on after three failures.
+    // when another workstation took the number; after three failures the session's retryNumbering
+    // handler decides whether to go on.
     // put() completes the record; cancelPrimed() deletes it again so the next one gets the same number.
     void prime() { clear(); }
     bool addNumbered();
@@ -86,21 +87,18 @@ public:
     // Builds the keys of the table anew from its records.
     bool rebuildKeys();
 
-    const StoreError &error() const { return mError; }
-    // Shows the record-handling message that fits the last failure (nothing for a plain
-    // "record not found" while reading, which callers handle themselves).
-    void reportError();
+    // The last failure, with the operation and the table it happened to.
+    StoreError error() const;
 
 private:
-    enum class Operation { Open, Read, Add, Update, Delete };
     enum class Place { Ends, At, AfterRecord };
     struct Row {
         std::int64_t id;
         Record record;
     };
 
-    bool ready(Operation operation);
-    bool writable(Operation operation);
+    bool ready(StoreOperation operation);
+    bool writable(StoreOperation operation);
     bool fail(ErrorCode code, QString explanation = {});
     bool failWrite(ErrorCode code, QString explanation = {});
     bool step(bool backward);
@@ -134,7 +132,7 @@ private:
     bool mPageBackward = false;
     int mPageSize = 0;
 
-    Operation mOperation = Operation::Open;
+    StoreOperation mOperation = StoreOperation::Open;
     StoreError mError;
     int mBrokenKey = -1;                 // the unique key a failed write would have duplicated
 };

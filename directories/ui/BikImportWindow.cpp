@@ -153,7 +153,7 @@ void BikImportWindow::runOnWorker(Work work, std::function<void()> finished)
     mClose->setText(kCancel);
     mWorker = QThread::create([this, work = std::move(work), control = control()] {
         RecordMessages messages(mRelay);
-        Session session(mPaths, messages);
+        Session session(mPaths, messages.storeHandlers());
         work(session, mRelay, control);
     });
     connect(mWorker, &QThread::finished, this, [this, finished = std::move(finished)] {

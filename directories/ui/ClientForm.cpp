@@ -10,6 +10,7 @@
 #include "framework/ButtonCaptions.h"
 #include "framework/MessageBox.h"
 #include "payments/RequisiteChecks.h"
+#include "store/BlankText.h"
 #include "store/Dictionary.h"
 #include "store/Record.h"
 #include "store/Table.h"

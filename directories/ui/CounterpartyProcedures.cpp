@@ -16,8 +16,8 @@ namespace {
 // A child of the window, made before it and deleted after the window's tables.
 class WindowStore : public QObject {
 public:
-    explicit WindowStore(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages) {}
-    WindowContext context(const ProcedureStart &start) { return {mSession, start.box}; }
+    explicit WindowStore(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages.storeHandlers()) {}
+    WindowContext context(const ProcedureStart &start) { return {mSession, mMessages, start.box}; }
 
 private:
     RecordMessages mMessages;

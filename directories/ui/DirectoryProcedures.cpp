@@ -20,9 +20,9 @@ namespace {
 // The session of one list's window, deleted with the window.
 class WindowSession : public QObject {
 public:
-    explicit WindowSession(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages) {}
+    explicit WindowSession(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages.storeHandlers()) {}
 
-    WindowContext context(MessageBox &box) { return {mSession, box}; }
+    WindowContext context(MessageBox &box) { return {mSession, mMessages, box}; }
 
 private:
     RecordMessages mMessages;

@@ -1,10 +1,11 @@
 #include "directories/ui/EditTextDialog.h"
 
-#include "payments/PaymentOrderRemark.h"
 #include "directories/CounterpartyRules.h"
 #include "directories/ui/QrCode.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/HelpViewer.h"
+#include "payments/PaymentOrderRemark.h"
+#include "store/BlankText.h"
 
 #include <QDir>
 #include <QHBoxLayout>

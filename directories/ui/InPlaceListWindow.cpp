@@ -4,11 +4,11 @@
 
 #include "framework/DisplayPicture.h"
 #include "framework/FieldText.h"
-#include "framework/KeyOrder.h"
 #include "framework/MessageBox.h"
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/KeyOrder.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -21,7 +21,6 @@
 namespace kovrida {
 
 namespace {
-
 
 const QString kEditorStyle = QStringLiteral("QLineEdit { background: rgb(224, 255, 224); }");
 
@@ -157,9 +156,9 @@ void InPlaceListWindow::beginChange()
     mIdentity->copy(*current, mTable->record(), mIdentity->componentCount());
     if (!mTable->get(mIdentity->key())) {
         if (mTable->error().code == ErrorCode::RecordNotFound)
-            mContext.session.messages().Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
+            mContext.messages.Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
         else
-            mTable->reportError();
+            mContext.messages.report(mTable->error());
         refresh();
         return;
     }
@@ -176,14 +175,14 @@ void InPlaceListWindow::deleteCurrent()
     mTable->clear();
     mIdentity->copy(*current, mTable->record(), mIdentity->componentCount());
     if (!mTable->get(mIdentity->key())) {
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
         refresh();
         return;
     }
-    if (!mContext.session.messages().Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
+    if (!mContext.messages.Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
         return;
     if (!mTable->erase())
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
     else
         emit recordsChanged();
     refresh();
@@ -254,7 +253,7 @@ bool InPlaceListWindow::commitEdit()
         return false;
     const bool written = mInserting ? mTable->addNumbered() : mTable->put();
     if (!written) {
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
         mEditors.front()->setFocus();
         return false;
     }

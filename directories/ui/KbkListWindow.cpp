@@ -196,12 +196,12 @@ void KbkListWindow::toggleMark()
     codes.clear();
     codes.record().setText("NUMBER", current->text("NUMBER"));
     if (!codes.get(codes.key("BYNUMBER"))) {
-        codes.reportError();
+        context().messages.report(codes.error());
         return;
     }
     codes.record().setInteger("MARK", isMarked(codes.record()) ? 0 : 1);
     if (!codes.put()) {
-        codes.reportError();
+        context().messages.report(codes.error());
         return;
     }
     refresh();

@@ -2,11 +2,11 @@
 
 #include "framework/DisplayPicture.h"
 #include "framework/FieldText.h"
-#include "framework/KeyOrder.h"
 #include "framework/MessageBox.h"
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/HelpViewer.h"
+#include "store/KeyOrder.h"
 #include "store/Table.h"
 
 #include <QCheckBox>
@@ -27,7 +27,6 @@
 namespace kovrida {
 
 namespace {
-
 
 // Edit fields are as wide as their picture, within these bounds (in average characters).
 constexpr int kNarrowestField = 6;
@@ -307,7 +306,7 @@ bool FormWindow::primeNew(const std::function<void(Record &)> &defaults)
     if (defaults)
         defaults(mTable->record());
     if (!mTable->addNumbered()) {
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
         return false;
     }
     *mRecord = mTable->record();
@@ -320,9 +319,9 @@ bool FormWindow::readAgain(const Record &current)
     mIdentity->copy(current, mTable->record(), mIdentity->componentCount());
     if (!mTable->get(mIdentity->key())) {
         if (mTable->error().code == ErrorCode::RecordNotFound)
-            mContext.session.messages().Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
+            mContext.messages.Throw(RecordMessage::ChangedOrDeleted, contextOf(*mTable));
         else
-            mTable->reportError();
+            mContext.messages.report(mTable->error());
         return false;
     }
     *mRecord = mTable->record();
@@ -331,10 +330,10 @@ bool FormWindow::readAgain(const Record &current)
 
 void FormWindow::deleteAfterAsking()
 {
-    if (!mContext.session.messages().Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
+    if (!mContext.messages.Throw(RecordMessage::ConfirmDelete, contextOf(*mTable)))
         return;
     if (!mTable->erase()) {
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
         return;
     }
     mCompleted = true;
@@ -470,7 +469,7 @@ void FormWindow::save()
 void FormWindow::failedSave()
 {
     const bool changedElsewhere = mTable->error().code == ErrorCode::RecordChanged;
-    mTable->reportError();
+    mContext.messages.report(mTable->error());
     if (!changedElsewhere)
         return;
     // Another workstation saved the record first: its version is shown, to be changed again.
@@ -483,10 +482,10 @@ void FormWindow::failedSave()
 void FormWindow::reject()
 {
     if (mRequest != FormRequest::View && changed() &&
-        !mContext.session.messages().Throw(RecordMessage::LoseChanges, contextOf(*mTable)))
+        !mContext.messages.Throw(RecordMessage::LoseChanges, contextOf(*mTable)))
         return;
     if (mRequest == FormRequest::Insert && !mTable->cancelPrimed())
-        mTable->reportError();
+        mContext.messages.report(mTable->error());
     QDialog::reject();
 }
 

@@ -1,8 +1,8 @@
 #include "framework/ui/ListWindow.h"
 
-#include "framework/KeyOrder.h"
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/KeyOrder.h"
 #include "store/Record.h"
 
 #include <QHBoxLayout>
@@ -58,7 +58,7 @@ ListWindow::ListWindow(WindowContext context, ListDescription description, ListM
             throw std::invalid_argument("table " + std::string(mDescription.table->label) + " has no key " + tab.key);
         mTabKeys.push_back(key);
     }
-    mModel = new RecordListModel(context.session, *mDescription.table, mDescription.columns, this);
+    mModel = new RecordListModel(context.session, context.messages, *mDescription.table, mDescription.columns, this);
     buildWindow();
     if (!mDescription.helpTopic.isEmpty())
         installHelp(this, mDescription.helpTopic);

@@ -1,6 +1,7 @@
 #include "framework/ui/RecordListModel.h"
 
 #include "framework/FieldText.h"
+#include "framework/RecordMessages.h"
 #include "store/Table.h"
 
 #include <QScopedValueRollback>
@@ -16,8 +17,9 @@ constexpr std::size_t kRowsPerRead = 64;
 
 } // namespace
 
-RecordListModel::RecordListModel(Session &session, const TableDef &table, std::vector<ListColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent), mSession(session), mTable(&table),
+RecordListModel::RecordListModel(Session &session, RecordMessages &messages, const TableDef &table,
+                                 std::vector<ListColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent), mSession(session), mMessages(messages), mTable(&table),
       mBelow(std::make_unique<Table>(session, table)), mAbove(std::make_unique<Table>(session, table))
 {
     if (table.keys.empty())
@@ -88,7 +90,7 @@ std::vector<Record> RecordListModel::read(Table &cursor, Direction direction, bo
         if (!(direction == Direction::Down ? cursor.next() : cursor.previous())) {
             more = false;
             if (cursor.error().code != ErrorCode::RecordNotFound)
-                cursor.reportError();
+                mMessages.report(cursor.error());
             break;
         }
         const Record &record = cursor.record();

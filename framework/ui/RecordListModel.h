@@ -3,7 +3,7 @@
 #include "framework/ui/ListColumn.h"
 #ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "framework/DisplayPicture.h"
-#include "framework/KeyOrder.h"
+#include "store/KeyOrder.h"
 #include "store/Record.h"
 #endif
 
@@ -16,6 +16,8 @@
 
 namespace kovrida {
 
+class RecordMessages;
+
 class Session;
 class Table;
 
@@ -25,12 +27,13 @@ class Table;
 // list window scrolls up (canFetchEarlier/fetchEarlier), so a list can open at its end or jump to a
 // place in a key of any size. It walks with two tables of its own on the session (one reads down,
 // one up); the store reads in pages and holds no lock between reads. Problems reading are shown
-// through the session's record-handling messages and end the walk in that direction.
+// through `messages` and end the walk in that direction.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Throws std::invalid_argument for a column whose field or picture the table cannot have.
-    RecordListModel(Session &session, const TableDef &table, std::vector<ListColumn> columns, QObject *parent = nullptr);
+    RecordListModel(Session &session, RecordMessages &messages, const TableDef &table, std::vector<ListColumn> columns,
+                    QObject *parent = nullptr);
     ~RecordListModel() override;
 
     // Opens the model's tables; false when they cannot be opened (already shown to the user).
@@ -91,6 +94,7 @@ private:
     bool sameRecord(const Record &a, const Record &b) const;
 
     Session &mSession;
+    RecordMessages &mMessages;
     const TableDef *mTable;
     std::vector<Column> mColumns;
     std::unique_ptr<Table> mBelow; // reads down from the last row

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Dates.h"
 #include "output/CalendarMove.h"
+#include "store/Dates.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Dates.h"
 #include "output/DateDialogContext.h"
+#include "store/Dates.h"
 
 class QWidget;
 

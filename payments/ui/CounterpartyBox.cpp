@@ -1,6 +1,7 @@
 #include "payments/ui/CounterpartyBox.h"
 
 #include "payments/PaymentOrderRemark.h"
+#include "store/BlankText.h"
 #include "store/Record.h"
 
 #include <QFormLayout>

@@ -14,6 +14,7 @@
 #include "payments/ui/PrinterIcons.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/TaxPeriodDialog.h"
+#include "store/BlankText.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 
@@ -144,7 +145,7 @@ void PlatForm::dropNumberedOrder()
         return;
     mNumberedOrderOpen = false;
     if (!mPlat.cancelPrimed())
-        mPlat.reportError();
+        mContext.messages.report(mPlat.error());
 }
 
 QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, const QString &picture)
@@ -785,8 +786,10 @@ void PlatForm::accept()
             ask({QStringLiteral("Внимание !"), *problem, MessageIcon::Warning, {}, 0});
             return;
         }
-        if (!mEditor.save())
+        if (!mEditor.save()) {
+            mContext.messages.report(mEditor.error());
             return;
+        }
         mCompleted = true;
         mNumberedOrderOpen = false;
     }

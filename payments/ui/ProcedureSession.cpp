@@ -5,7 +5,7 @@
 namespace kovrida {
 
 ProcedureSession::ProcedureSession(const ProcedureStart &start)
-    : mBox(start.box), mMessages(start.box), mSession(start.paths, mMessages)
+    : mBox(start.box), mMessages(start.box), mSession(start.paths, mMessages.storeHandlers())
 {
 }
 

@@ -103,7 +103,7 @@ std::optional<PurposeTemplate> choosePurposeTemplate(WindowContext context, cons
     remarks.clear();
     remarks.record().setInteger("NUMBER", list->selectedRecord()->integer("NUMBER"));
     if (!remarks.get(remarks.key("BY_NUMBER"))) {
-        remarks.reportError();
+        context.messages.report(remarks.error());
         return std::nullopt;
     }
     return PurposeTemplate::fromRecord(remarks.record());

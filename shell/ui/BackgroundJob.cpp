@@ -27,7 +27,7 @@ void BackgroundJob::start()
         return;
     mThread = QThread::create([this] {
         RecordMessages messages(mBox);
-        Session session(mPaths, messages);
+        Session session(mPaths, messages.storeHandlers());
         mWork(session, [this](std::int64_t done, std::int64_t total) { emit progressed(done, total); }, mCancel);
     });
     connect(mThread, &QThread::finished, this, &BackgroundJob::finished);

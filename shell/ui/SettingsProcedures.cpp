@@ -1,13 +1,8 @@
 #include "shell/ui/SettingsProcedures.h"
 
 #include "framework/ui/Procedures.h"
-#include "output/DateDialogContext.h"
-#include "shell/CurrentDates.h"
 #include "shell/PreferencesReset.h"
 #include "shell/SettingsVariants.h"
-#include "shell/WorkingDate.h"
-#include "shell/ui/EraseDocumentsWindow.h"
-#include "shell/ui/ExportOfficeWindow.h"
 #include "shell/ui/ProcedureSession.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
@@ -16,18 +11,7 @@
 
 namespace kovrida {
 
-namespace {
-
 using namespace Qt::StringLiterals;
-
-// The working date and what the current variant says about dates.
-DateDialogContext variantDates(const ProcedureStart &start)
-{
-    ProcedureSession store(start);
-    return currentDateDialogContext(store.session());
-}
-
-} // namespace
 
 void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks)
 {
@@ -40,12 +24,6 @@ void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks)
             return nullptr;
         }
         return list;
-    });
-    procedures.add(u"Erase_Document"_s, [](const ProcedureStart &start) -> QWidget * {
-        return new EraseDocumentsWindow(start.paths, start.box, variantDates(start), start.frame);
-    });
-    procedures.add(u"AskExportOffice"_s, [hooks](const ProcedureStart &start) -> QWidget * {
-        return new AskExportOfficeWindow(start.paths, start.box, {workingDate(), hooks.versionDate}, start.frame);
     });
     procedures.add(u"ResetPreferences"_s, [hooks](const ProcedureStart &start) -> QWidget * {
         QSettings preferences(u"Veltrano"_s, u"Kovrida"_s);

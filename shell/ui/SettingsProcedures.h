@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Dates.h"
 #include "shell/ui/SetupListWindow.h"
 
 #include <functional>
@@ -13,10 +12,9 @@ class Procedures;
 struct SettingsHooks {
     EnterpriseCard enterpriseCard = {};             // the counterparty card in view mode (" Предприятие")
     std::function<void()> preferencesReset = {};    // the frame applies the default preferences at once
-    DayNumber versionDate = kNoDate;                // the program's version date, written into export packages
 };
 
-// Adds Browse_SetupCurrent, Erase_Document, AskExportOffice and ResetPreferences.
+// Adds Browse_SetupCurrent and ResetPreferences.
 void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks = {});
 
 } // namespace kovrida

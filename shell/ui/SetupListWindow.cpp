@@ -159,7 +159,7 @@ void SetupListWindow::showEnterprise()
     clients.clear();
     clients.record().setInteger("NOMER", highlighted->integer("PAY_OUT_DEFAULT"));
     if (!clients.get(clients.key("BY_NUMBER"))) {
-        clients.reportError();
+        mContext.messages.report(clients.error());
         return;
     }
     mEnterpriseCard(mContext, clients.record(), this);

@@ -1,6 +1,6 @@
 #include "directories/BikImportInternet.h"
 #include "directories/BikImportVersionFile.h"
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "tests/directories/ImportFixture.h"
 #include "tests/directories/LocalHttpServer.h"
 

@@ -1,12 +1,11 @@
 #include "directories/ui/AskColorDialog.h"
 #include "directories/ui/ClientForm.h"
-#include "directories/ui/EditTextDialog.h"
 #include "directories/ui/ClientListWindow.h"
 #include "directories/ui/ClientTreeWindow.h"
 #include "directories/ui/CounterpartySelection.h"
+#include "directories/ui/EditTextDialog.h"
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
-
 #include "tests/directories/CounterpartyFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +55,7 @@ void click(QWidget *window, const QString &captionOrTip)
 
 class CounterpartyWindowsTest : public ::testing::Test {
 protected:
-    WindowContext context() { return {*data.store.session, data.store.box}; }
+    WindowContext context() { return {*data.store.session, data.store.messages, data.store.box}; }
 
     std::unique_ptr<ClientForm> openCard(FormRequest request, std::int64_t number = 0)
     {

@@ -16,7 +16,7 @@ void DistributionFile::write(const QString &path) const
     TempFolder scratch;
     ScriptedMessageBox box;
     RecordMessages messages(box);
-    Session session({scratch.path(), scratch.file(QStringLiteral("ListFormat.kvb"))}, messages);
+    Session session({scratch.path(), scratch.file(QStringLiteral("ListFormat.kvb"))}, messages.storeHandlers());
     Table records(session, tableDef("ExpTPS"), path);
     if (!records.open())
         throw std::runtime_error("cannot create a distribution file");

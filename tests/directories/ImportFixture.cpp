@@ -1,6 +1,6 @@
 #include "tests/directories/ImportFixture.h"
 
-#include "framework/Dates.h"
+#include "store/Dates.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "framework/DisplayPicture.h"
 
-#include "framework/Dates.h"
-
+#include "store/Dates.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 #include "framework/FieldText.h"
 
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "store/Dictionary.h"
-
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>

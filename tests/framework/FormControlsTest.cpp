@@ -1,7 +1,6 @@
 #include "framework/ui/FormWindow.h"
 
 #include "store/Record.h"
-
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -81,7 +80,7 @@ protected:
     bool askedToLoseChanges() const { return store.wasShown(u"Изменения будут потеряны!"_s); }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> setup = test::openTable(*store.session, "SetUp");
 };
 

@@ -3,9 +3,8 @@
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Table.h"
-
-#include "tests/support/QtPrinters.h"
 #include "tests/framework/SampleWindows.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +110,7 @@ protected:
     }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> projects = test::openTable(*store.session, "Vid");
 };
 

@@ -2,7 +2,6 @@
 
 #include "framework/ui/RecordListModel.h"
 #include "store/Table.h"
-
 #include "tests/framework/PlatOrders.h"
 #include "tests/support/StoreFixture.h"
 
@@ -56,7 +55,7 @@ protected:
     }
 
     static test::StoreFixture *store;
-    WindowContext context{*store->session, store->box};
+    WindowContext context{*store->session, store->messages, store->box};
     DayNumber first = kFirstDay;
     DayNumber last = kFirstDay + kOrders / kPerDay;
 };

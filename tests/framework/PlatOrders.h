@@ -1,8 +1,8 @@
 #pragma once
 
 // Payment orders in bulk and a list of them, for the tests and the benchmark of lists.
-#include "framework/Dates.h"
 #include "framework/ui/ListWindow.h"
+#include "store/Dates.h"
 
 namespace kovrida {
 class Session;

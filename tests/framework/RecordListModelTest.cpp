@@ -1,7 +1,6 @@
 #include "framework/ui/RecordListModel.h"
 
 #include "store/Table.h"
-
 #include "tests/framework/ModelWarnings.h"
 #include "tests/framework/PlatOrders.h"
 #include "tests/support/QtPrinters.h"
@@ -56,7 +55,7 @@ protected:
 
     test::StoreFixture store;
     std::unique_ptr<Table> plat = test::openTable(*store.session, "Plat");
-    RecordListModel model{*store.session, tableDef("Plat"), test::orderList(kFirstDay, kFirstDay).columns};
+    RecordListModel model{*store.session, store.messages, tableDef("Plat"), test::orderList(kFirstDay, kFirstDay).columns};
     test::ModelWarnings warnings;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Warning};
 };
@@ -159,7 +158,7 @@ TEST(RecordListModel, FindsARecordAmongOthersWithTheSameKeyValues)
         ASSERT_TRUE(projects->addNumbered());
         added.push_back(projects->record());
     }
-    RecordListModel model(*store.session, tableDef("Vid"), {{u"Наименование"_s, "NAME", u"@s80"_s, 100}});
+    RecordListModel model(*store.session, store.messages, tableDef("Vid"), {{u"Наименование"_s, "NAME", u"@s80"_s, 100}});
     ASSERT_TRUE(model.open());
     model.setOrder(projects->key("BY_NAME"));
     for (int i : {1, 3, 4}) { // the name key ignores letter case: all four stand together

@@ -3,9 +3,9 @@
 // Two small lists with their forms over real tables, described the way the program's own lists
 // are: the projects (Vid) with dates, a remark and three tabs, and the counterparty kinds (CVid)
 // whose names are unique.
-#include "framework/Dates.h"
 #include "framework/ui/FormWindow.h"
 #include "framework/ui/ListWindow.h"
+#include "store/Dates.h"
 
 #include <optional>
 

@@ -2,13 +2,13 @@
 // holds afterwards.
 #include "payments/ui/PlatForm.h"
 
+#include "app/ProgramLookups.h"
 #include "framework/ui/ListWindow.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
 #include "payments/ui/CounterpartyBox.h"
 #include "payments/ui/NewOrder.h"
 #include "payments/ui/OrderDateDrag.h"
-#include "payments/ui/ProgramLookups.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"
@@ -129,7 +129,7 @@ protected:
     static constexpr DayNumber kWorkingDay = 81542; // 30.03.2024
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> plat = test::openTable(*store.session, "Plat");
     std::unique_ptr<Table> clients = test::openTable(*store.session, "Clients");
     OrderSettings settings;

@@ -2,10 +2,10 @@
 // (also from several threads at once) and the start of the default list period.
 #include "shell/SettingsVariants.h"
 
-#include "framework/Dates.h"
-#include "store/NewDatabase.h"
-#include "tests/support/QtPrinters.h"
+#include "maintenance/NewDatabase.h"
+#include "store/Dates.h"
 #include "tests/store/RefusedWrites.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(DefaultPeriod, KeepsNoDateAndStopsAtTheFirstDate)
 class SettingsVariantsTest : public ::testing::Test {
 protected:
     // The starter database: variant 1 "Текущая настройка" is current.
-    void SetUp() override { ASSERT_EQ(CreateNewBase(*store.session, day(2026, 3, 1)), NewBaseOutcome::Created); }
+    void SetUp() override { ASSERT_EQ(CreateNewBase(*store.session, day(2026, 3, 1)).outcome, NewBaseOutcome::Created); }
 
     std::int64_t addVariant(const QString &name, std::int64_t registerMode = 1)
     {
@@ -202,7 +202,7 @@ TEST_F(SettingsVariantsTest, TheCurrentVariantCannotBeDeleted)
 
 // A thread's own store: message box, messages and session, as every procedure thread has.
 struct ThreadStore {
-    explicit ThreadStore(const StorePaths &paths) { messages.setHaltHandler([] {}); session = std::make_unique<Session>(paths, messages); }
+    explicit ThreadStore(const StorePaths &paths) { messages.setHaltHandler([] {}); session = std::make_unique<Session>(paths, messages.storeHandlers()); }
     ScriptedMessageBox box;
     RecordMessages messages{box};
     std::unique_ptr<Session> session;

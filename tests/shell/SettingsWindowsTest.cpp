@@ -1,14 +1,12 @@
-#include "shell/ui/EraseDocumentsWindow.h"
-#include "shell/ui/ExportOfficeWindow.h"
+#include "framework/ui/RecordListModel.h"
+#include "maintenance/ui/EraseDocumentsWindow.h"
+#include "maintenance/ui/ExportOfficeWindow.h"
+#include "output/ui/DateField.h"
+#include "shell/SettingsVariants.h"
 #include "shell/ui/PasswordDialog.h"
 #include "shell/ui/SetupForm.h"
 #include "shell/ui/SetupListWindow.h"
-
-#include "framework/ui/RecordListModel.h"
-#include "shell/SettingsVariants.h"
-#include "output/ui/DateField.h"
 #include "store/Record.h"
-
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -71,7 +69,7 @@ protected:
     }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> setup = test::openTable(*store.session, "SetUp");
 };
 

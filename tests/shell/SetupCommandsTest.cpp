@@ -1,10 +1,10 @@
 // The command line's "setup" commands: the list of variants, switching the current one, exit codes.
 #include "cli/SetupCommands.h"
 
+#include "maintenance/NewDatabase.h"
 #include "shell/SettingsVariants.h"
-#include "store/NewDatabase.h"
-#include "tests/support/QtPrinters.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class SetupCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(CreateNewBase(*store.session, dayNumberFromDate(QDate(2026, 3, 1))), NewBaseOutcome::Created);
+        ASSERT_EQ(CreateNewBase(*store.session, dayNumberFromDate(QDate(2026, 3, 1))).outcome, NewBaseOutcome::Created);
         auto setup = test::openTable(*store.session, "SetUp");
         for (const QString &name : {u"Второе предприятие"_s, u"С регистрацией"_s}) {
             ASSERT_TRUE(primeNewVariant(*setup));

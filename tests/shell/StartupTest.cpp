@@ -2,6 +2,7 @@
 // frame opens, and the frame comes up with its caption, menus and toolbar (kept as a picture).
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
+#include "maintenance/NewDatabase.h"
 #include "shell/Startup.h"
 #include "shell/WorkingDate.h"
 #include "shell/ui/MainFrame.h"
@@ -22,6 +23,12 @@
 namespace kovrida {
 namespace {
 
+// The program's own first start: the starter records on the working date.
+void starterRecords(Session &session)
+{
+    ASSERT_EQ(CreateNewBase(session, workingDate()).outcome, NewBaseOutcome::Created);
+}
+
 TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
 {
     test::TempFolder folder;
@@ -35,10 +42,10 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("RArchive"))).isDir());
     EXPECT_TRUE(context.paths.listFormatFile.startsWith(home.path()));
     EXPECT_TRUE(context.paths.listFormatFile.endsWith(QStringLiteral("ListFormat.kvb")));
-    const QString caption = openFrameData(context, messages, preferences);
+    const QString caption = openFrameData(context, messages, preferences, starterRecords);
     EXPECT_TRUE(box.shown().empty());
 
-    Session session(context.paths, messages);
+    Session session(context.paths, messages.storeHandlers());
     Table clients(session, tableDef("Clients"));
     ASSERT_TRUE(clients.open());
     EXPECT_EQ(clients.records(), 3);
@@ -89,16 +96,16 @@ TEST(Startup, ADefaultPayerThatIsGoneLeavesThePlainCaption)
     RecordMessages messages(box);
     QSettings preferences(folder.file(QStringLiteral("prefs.ini")), QSettings::IniFormat);
     const StartupContext context{{folder.path(), folder.file(QStringLiteral("ListFormat.kvb"))}, folder.path()};
-    ASSERT_EQ(openFrameData(context, messages, preferences), QStringLiteral("Kovrida -> (Свои реквизиты)"));
+    ASSERT_EQ(openFrameData(context, messages, preferences, starterRecords), QStringLiteral("Kovrida -> (Свои реквизиты)"));
     {
-        Session session(context.paths, messages);
+        Session session(context.paths, messages.storeHandlers());
         Table clients(session, tableDef("Clients"));
         ASSERT_TRUE(clients.open());
         clients.record().setInteger("NOMER", 1);
         ASSERT_TRUE(clients.get(clients.key("BY_NUMBER")));
         ASSERT_TRUE(clients.erase());
     }
-    EXPECT_EQ(openFrameData(context, messages, preferences), QStringLiteral("Kovrida"));
+    EXPECT_EQ(openFrameData(context, messages, preferences, starterRecords), QStringLiteral("Kovrida"));
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
     mine->record().setDecimal("S1", money(900));
     EXPECT_FALSE(mine->put());
     EXPECT_EQ(mine->error().code, ErrorCode::RecordChanged);
-    mine->reportError();
+    store.messages.report(mine->error());
     EXPECT_EQ(store.shownMessages(), QStringList{QStringLiteral("Запись не обновляется: Запись была изменена другой рабочей станцией.")});
 
     mine->clear();

@@ -1,5 +1,5 @@
 // New records get the highest number of their group plus one, at once; cancelling gives the number back.
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ TEST_F(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
     cvid->record().setText("NAME", QStringLiteral("ПОСТАВЩИКИ"));
     EXPECT_FALSE(cvid->addNumbered());
     EXPECT_EQ(cvid->error().code, ErrorCode::DuplicateKey);
-    cvid->reportError();
+    store.messages.report(cvid->error());
     ASSERT_EQ(store.box.shown().size(), 1u); // a duplicate name is not a numbering problem: no retry question
     EXPECT_EQ(store.box.shown().back().title, QStringLiteral("Ошибка дублирования в ключе"));
     EXPECT_EQ(store.box.shown().back().text, QStringLiteral("Добавление этой записи создает дублирование для ключа: По наименованию"));

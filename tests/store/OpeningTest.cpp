@@ -1,6 +1,6 @@
 // What opening a table does with a missing folder, a file it may only read, damaged keys, and a
 // workstation that stopped in the middle of a write.
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ int readOnlyVisit(const QString &folder)
     plat.clear();
     if (plat.add() || plat.error().code != ErrorCode::AccessDenied)
         return 14;
-    plat.reportError();
+    store.messages.report(plat.error());
     if (store.shownMessages().last() != QStringLiteral("Достигнуто разрешенное количество записей: Невозможна запись в файл Plat. Файл был открыт только для чтения."))
         return 15;
     return 0;

@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     kovrida::RecordMessages messages(box);
     messages.setHaltHandler([] {}); // a fatal message is reported below, not by ending the process
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    kovrida::Session session({folder, folder + QStringLiteral("/ListFormat.kvb")}, messages);
+    kovrida::Session session({folder, folder + QStringLiteral("/ListFormat.kvb")}, messages.storeHandlers());
     kovrida::Table plat(session, kovrida::tableDef("Plat"));
     if (!plat.open()) {
         for (const auto &shown : box.shown())

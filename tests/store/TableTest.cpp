@@ -1,6 +1,6 @@
 // Records in key order: positioning and stepping both ways, opt and descending keys, the Russian
 // order of names, values the fields cannot hold, memos and blobs, updates and deletes.
-#include "framework/Dates.h"
+#include "store/Dates.h"
 #include "store/Table.h"
 #include "tests/support/StoreFixture.h"
 
@@ -168,7 +168,7 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
         EXPECT_EQ(clients->error().code, ErrorCode::BadValue);
         EXPECT_TRUE(clients->error().driverText.contains(QString::fromUtf8(c.explanation))) << clients->error().driverText.toStdString();
     }
-    clients->reportError();
+    store.messages.report(clients->error());
     EXPECT_TRUE(store.wasShown(QStringLiteral("Ошибка добавления записи: Возникла ошибка при создании записи. Ошибка: Недопустимое значение поля (Значение поля CLI:HOME"))) << store.shownMessages().join(u'\n').toStdString();
 
     EXPECT_EQ(clients->records(), 0);

@@ -19,7 +19,7 @@ StoreFixture::StoreFixture(const QString &dataFolder)
 
 std::unique_ptr<Session> StoreFixture::newSession()
 {
-    return std::make_unique<Session>(paths, messages);
+    return std::make_unique<Session>(paths, messages.storeHandlers());
 }
 
 QStringList StoreFixture::shownMessages() const

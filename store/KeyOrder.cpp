@@ -1,4 +1,4 @@
-#include "framework/KeyOrder.h"
+#include "store/KeyOrder.h"
 
 #include "store/RussianCollation.h"
 

@@ -1,11 +1,10 @@
 // The starter records of a new database: what they are, that they come once, and that any record in
 // one of the tables they fill stops them.
-#include "store/NewDatabase.h"
-
-#include "framework/Dates.h"
-#include "tests/support/QtPrinters.h"
+#include "maintenance/NewDatabase.h"
+#include "store/Dates.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ const DayNumber kWorkingDay = dayNumberFromDate(QDate(2026, 3, 5));
 TEST(NewDatabase, StarterRecordsAreAddedOnce)
 {
     test::StoreFixture store;
-    ASSERT_EQ(CreateNewBase(*store.session, kWorkingDay), NewBaseOutcome::Created);
+    ASSERT_EQ(CreateNewBase(*store.session, kWorkingDay).outcome, NewBaseOutcome::Created);
 
     auto setup = openTable(*store.session, "SetUp");
     EXPECT_EQ(rows(*setup, {"AUTOX", "CURRENTX", "NAME", "PROJECT", "KE", "FORMATS", "CASSATION", "DOPOLN", "PERIOD", "NDS", "NAME_NALOG_2"}),
@@ -48,7 +47,7 @@ TEST(NewDatabase, StarterRecordsAreAddedOnce)
               (QStringList{u"1|"_s + included + u"|1|Добавить"_s, u"2|"_s + onTop + u"|1|Добавить"_s,
                            u"3|"_s + included + u"|0|Добавить"_s, u"4|"_s + onTop + u"|0|Добавить"_s}));
 
-    EXPECT_EQ(CreateNewBase(*store.session, kWorkingDay), NewBaseOutcome::NotEmpty);
+    EXPECT_EQ(CreateNewBase(*store.session, kWorkingDay).outcome, NewBaseOutcome::NotEmpty);
     EXPECT_EQ(setup->records(), 1);
     EXPECT_EQ(templates->records(), 4);
     EXPECT_TRUE(store.box.shown().empty());
@@ -64,7 +63,7 @@ TEST(NewDatabase, AnyRecordInOneOfTheTablesStopsTheStarterRecords)
         auto table = openTable(*store.session, filled);
         table->clear();
         ASSERT_TRUE(table->addNumbered());
-        EXPECT_EQ(CreateNewBase(*store.session, kWorkingDay), NewBaseOutcome::NotEmpty);
+        EXPECT_EQ(CreateNewBase(*store.session, kWorkingDay).outcome, NewBaseOutcome::NotEmpty);
         for (const char *label : checked)
             EXPECT_EQ(openTable(*store.session, label)->records(), label == std::string_view(filled) ? 1 : 0) << label;
     }
@@ -75,10 +74,14 @@ TEST(NewDatabase, FailedStartLeavesTheBaseEmptyForTheNextStart)
     test::StoreFixture store;
     openTable(*store.session, "Remark");
     test::refuseWrites(store.paths.filePath(DataFile::Plat), "Rema1", "INSERT", "new.NUMBER = 3");
-    EXPECT_EQ(CreateNewBase(*store.session, kWorkingDay), NewBaseOutcome::Failed);
+    const NewBaseResult result = CreateNewBase(*store.session, kWorkingDay);
+    EXPECT_EQ(result.outcome, NewBaseOutcome::Failed);
     for (const char *label : {"SetUp", "Clients", "CVid", "Vid", "Remark", "Chem"})
         EXPECT_EQ(openTable(*store.session, label)->records(), 0) << label;
-    EXPECT_FALSE(store.box.shown().empty()); // the failed add was reported
+    EXPECT_TRUE(store.box.shown().empty()); // nothing is shown while the transaction holds the file
+    EXPECT_EQ(result.error.operation, StoreOperation::Add);
+    store.messages.report(result.error);
+    EXPECT_TRUE(store.wasShown(QStringLiteral("Remark"))) << store.shownMessages().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "framework/Dates.h"
+#include "store/Dates.h"
 
 #include "tests/support/QtPrinters.h"
 

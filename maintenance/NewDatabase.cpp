@@ -1,4 +1,4 @@
-#include "store/NewDatabase.h"
+#include "maintenance/NewDatabase.h"
 
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
@@ -31,15 +31,6 @@ enum StarterTable { SetUp, CVid, Clients, Vid, Chem, Remark };
 constexpr std::int64_t kAmountWithVat = 1;   // REM:CALC: the template's placeholders are expanded
 constexpr std::int64_t kAmountPlain = 0;
 
-// Adds the buffer; a failure is shown with its record-handling message.
-bool addBuffer(Table &table)
-{
-    if (table.add())
-        return true;
-    table.reportError();
-    return false;
-}
-
 bool addRecord(Table &table, std::initializer_list<FieldValue> values)
 {
     table.clear();
@@ -49,7 +40,7 @@ bool addRecord(Table &table, std::initializer_list<FieldValue> values)
         else
             table.record().setText(v.field, std::get<QStringView>(v.value).toString());
     }
-    return addBuffer(table);
+    return table.add();
 }
 
 bool addCurrentVariant(Table &setup)
@@ -110,15 +101,25 @@ bool addTemplates(Table &remark)
     return true;
 }
 
+// The failed add that stopped the starter records, if one did.
+StoreError failedAdd(const std::vector<std::unique_ptr<Table>> &tables)
+{
+    for (const auto &table : tables) {
+        if (StoreError error = table->error(); error && error.operation == StoreOperation::Add)
+            return error;
+    }
+    return {};
+}
+
 } // namespace
 
-NewBaseOutcome CreateNewBase(Session &session, DayNumber workingDay)
+NewBaseResult CreateNewBase(Session &session, DayNumber workingDay)
 {
     std::vector<std::unique_ptr<Table>> tables;
     for (std::string_view label : kStarterTables) {
         tables.push_back(std::make_unique<Table>(session, tableDef(label)));
         if (!tables.back()->open())
-            return NewBaseOutcome::Failed;
+            return {NewBaseOutcome::Failed, {}}; // the session has told its handlers why
     }
     bool empty = true;
     const bool created = session.transaction([&] {
@@ -136,8 +137,10 @@ NewBaseOutcome CreateNewBase(Session &session, DayNumber workingDay)
                addTemplates(*tables[Remark]);
     });
     if (created)
-        return NewBaseOutcome::Created;
-    return empty ? NewBaseOutcome::Failed : NewBaseOutcome::NotEmpty;
+        return {NewBaseOutcome::Created, {}};
+    if (!empty)
+        return {NewBaseOutcome::NotEmpty, {}};
+    return {NewBaseOutcome::Failed, failedAdd(tables)};
 }
 
 } // namespace kovrida

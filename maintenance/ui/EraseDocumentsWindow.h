@@ -1,7 +1,7 @@
 #pragma once
 
+#include "maintenance/EraseDocuments.h"
 #include "output/DateDialogContext.h"
-#include "store/EraseDocuments.h"
 #include "store/StorePaths.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "payments/ui/ProgramLookups.h"
+#include "app/ProgramLookups.h"
 
 #include "directories/KbkDirectory.h"
 #include "directories/ui/AskColorDialog.h"

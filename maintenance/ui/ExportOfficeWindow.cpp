@@ -1,4 +1,4 @@
-#include "shell/ui/ExportOfficeWindow.h"
+#include "maintenance/ui/ExportOfficeWindow.h"
 
 #include "shell/ui/BackgroundJob.h"
 #include "shell/ui/ProgressButtons.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/EraseDocumentsWindow.h"
+#include "maintenance/ui/EraseDocumentsWindow.h"
 
 #include "framework/ui/HelpViewer.h"
 #include "output/ui/DateField.h"

@@ -1,12 +1,11 @@
 // Deleting the payment orders of a period: the password, the question, the period with both ends,
 // the unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
 // start.
-#include "store/EraseDocuments.h"
-
-#include "framework/Dates.h"
-#include "tests/support/QtPrinters.h"
+#include "maintenance/EraseDocuments.h"
+#include "store/Dates.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <SQLiteCpp/Database.h>

@@ -1,4 +1,4 @@
-#include "store/ExportPackage.h"
+#include "maintenance/ExportPackage.h"
 
 #include "framework/MessageBox.h"
 #include "shell/NewIdentifier.h"
@@ -299,7 +299,7 @@ ExportOutcome writePackage(Session &session, const QString &path, const ExportOp
     if (loadCurrentVariant(setup))
         lnoPrint = setup.record().integer("LNOPRINT");
 
-    Session package(session.paths(), session.messages());
+    Session package(session.paths(), session.handlers());
     Table save(package, tableDef("Save"), path);
     if (!save.open())
         return ExportOutcome::WriteFailed;

@@ -1,10 +1,9 @@
 // The export package for Tessaly, read back slot by slot through a second session; and a failed,
 // cancelled or impossible export leaves no package behind.
-#include "store/ExportPackage.h"
-
-#include "framework/Dates.h"
+#include "maintenance/ExportPackage.h"
+#include "maintenance/NewDatabase.h"
 #include "store/Cp1251.h"
-#include "store/NewDatabase.h"
+#include "store/Dates.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
@@ -30,7 +29,7 @@ class ExportPackageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(CreateNewBase(*store.session, kWorkingDay), NewBaseOutcome::Created);
+        ASSERT_EQ(CreateNewBase(*store.session, kWorkingDay).outcome, NewBaseOutcome::Created);
         addOrders();
         addLongNamedClient();
         auto setup = openTable(*store.session, "SetUp");

@@ -1,4 +1,4 @@
-#include "store/EraseDocuments.h"
+#include "maintenance/EraseDocuments.h"
 
 #include "framework/ButtonCaptions.h"
 #include "framework/MessageBox.h"

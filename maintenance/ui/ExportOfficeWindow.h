@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Dates.h"
-#include "store/ExportPackage.h"
+#include "maintenance/ExportPackage.h"
+#include "store/Dates.h"
 #include "store/StorePaths.h"
 
 #include <QDialog>
