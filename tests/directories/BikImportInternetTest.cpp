@@ -1,5 +1,4 @@
-#include "directories/BikImportInternet.h"
-#include "directories/BikImportVersionFile.h"
+#include "directories/bik/BikDownload.h"
 #include "framework/Dates.h"
 #include "tests/directories/ImportFixture.h"
 #include "tests/directories/LocalHttpServer.h"

@@ -1,4 +1,4 @@
-#include "directories/Ed807Reader.h"
+#include "directories/bik/Ed807Reader.h"
 
 #include "tests/support/TempFolder.h"
 
