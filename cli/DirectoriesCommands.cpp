@@ -1,7 +1,7 @@
 #include "cli/DirectoriesCommands.h"
 
 #include "cli/ExitCode.h"
-#include "directories/BikImportFile.h"
+#include "directories/bik/BikImport.h"
 #include "framework/ScriptedMessageBox.h"
 #include "shell/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 #include "directories/BikDirectory.h"
 
-#include "directories/BikImportData.h"
+#include "directories/bik/BikImportData.h"
 
 namespace kovrida {
 

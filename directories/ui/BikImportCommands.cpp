@@ -1,6 +1,6 @@
 #include "directories/ui/BikImportCommands.h"
 
-#include "directories/BikImportServers.h"
+#include "directories/bik/BikDownload.h"
 #include "directories/ui/BikImportWindow.h"
 #include "shell/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 #include "directories/ui/BikImportWindow.h"
 
-#include "directories/BikImportFile.h"
+#include "directories/bik/BikImport.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/HelpViewer.h"
 #include "store/Session.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "directories/BikImport.h"
-#include "directories/BikImportInternet.h"
+#include "directories/bik/BikDownload.h"
+#include "directories/bik/BikImport.h"
 #include "directories/ui/BikMessageRelay.h"
 #include "store/StorePaths.h"
 

@@ -1,6 +1,6 @@
 #include "directories/ui/BikListWindow.h"
 
-#include "directories/BikImportData.h"
+#include "directories/bik/BikImportData.h"
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"

@@ -1,5 +1,5 @@
-#include "directories/BikImportInternet.h"
-#include "directories/BikImportVersionFile.h"
+#include "directories/bik/BikDownload.h"
+
 #include "store/Dates.h"
 #include "tests/directories/ImportFixture.h"
 #include "tests/directories/LocalHttpServer.h"

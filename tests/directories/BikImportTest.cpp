@@ -1,5 +1,4 @@
-#include "directories/BikImport.h"
-#include "directories/BikImportFile.h"
+#include "directories/bik/BikImport.h"
 #include "tests/directories/ImportFixture.h"
 
 #include <QDir>

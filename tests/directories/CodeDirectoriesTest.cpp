@@ -2,6 +2,7 @@
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
 #include "tests/directories/ImportFixture.h"
+#include "tests/support/TestData.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -10,8 +11,6 @@ namespace kovrida::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const QString kSample = QStringLiteral(KOVRIDA_SHARED_DIR "/ed807/20230518_ED807_trimmed.xml");
 
 // An ED807 directory in UTF-8, in force from 4 March 2024, around the given entries.
 QByteArray ed807(const QString &entries)
@@ -41,7 +40,7 @@ TEST_F(CodeDirectoriesTest, TheBankOfRussiaSampleIsImportedThroughTheCommandLine
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
 
-    const int exit = runDirectoriesCommand({u"import-bik"_s, kSample}, *store.session, out, err);
+    const int exit = runDirectoriesCommand({u"import-bik"_s, kEd807Sample}, *store.session, out, err);
 
     out.flush();
     err.flush();

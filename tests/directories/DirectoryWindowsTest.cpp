@@ -6,6 +6,7 @@
 #include "directories/ui/ProjectList.h"
 #include "framework/ui/RecordListModel.h"
 #include "tests/support/StoreFixture.h"
+#include "tests/support/TestData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +22,6 @@ namespace kovrida::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const QString kSample = QStringLiteral(KOVRIDA_SHARED_DIR "/ed807/20230518_ED807_trimmed.xml");
 
 QPushButton *button(QWidget &window, const QString &text)
 {
@@ -75,7 +74,7 @@ TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEv
     BikListWindow window(context);
     ASSERT_TRUE(window.start());
     EXPECT_TRUE(window.versionLine().startsWith(u"Справочник БИК пуст."_s));
-    window.imports().setFileChooser([](QWidget *) { return kSample; });
+    window.imports().setFileChooser([](QWidget *) { return kEd807Sample; });
 
     QTest::mouseClick(button(window, u" Загрузить из файла"_s), Qt::LeftButton);
     BikImportWindow *import = window.imports().activeWindow();

@@ -1,6 +1,7 @@
-#include "directories/Ed807Reader.h"
+#include "directories/bik/Ed807Reader.h"
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kSample = QStringLiteral(KOVRIDA_SHARED_DIR "/ed807/20230518_ED807_trimmed.xml");
 constexpr int kSampleEntries = 53;
 constexpr char kCodePage[] = "windows-1251";
 
@@ -48,7 +48,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 QString sampleText()
 {
     QStringDecoder decoder(kCodePage);
-    return decoder.decode(readBytes(kSample));
+    return decoder.decode(readBytes(test::kEd807Sample));
 }
 
 QByteArray toWindows1251(const QString &text)
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(Ed807ReaderTest, ReadsTheWholeSample)
 {
-    const auto directory = read(kSample);
+    const auto directory = read(test::kEd807Sample);
     ASSERT_TRUE(directory) << mError.toStdString();
     EXPECT_EQ(directory->banks.size(), std::size_t(kSampleEntries));
     EXPECT_EQ(directory->duplicates, 0);
@@ -181,7 +181,7 @@ TEST_F(Ed807ReaderTest, ReadsTheWholeSample)
 
 TEST_F(Ed807ReaderTest, ReadsTheSampleZippedAndInEitherEncoding)
 {
-    const auto expected = read(kSample);
+    const auto expected = read(test::kEd807Sample);
     ASSERT_TRUE(expected) << mError.toStdString();
     const QString declaration = u"<?xml version=\"1.0\" encoding=\"Windows-1251\"?>"_s;
     QString utf8Text = sampleText();
@@ -193,7 +193,7 @@ TEST_F(Ed807ReaderTest, ReadsTheSampleZippedAndInEitherEncoding)
 
     struct Case { const char *name; QString path; };
     const QString zipPath = mFolder.file(u"bik.zip"_s);
-    writeZip(zipPath, {{u"20230518_ED807_full.xml"_s, readBytes(kSample)}});
+    writeZip(zipPath, {{u"20230518_ED807_full.xml"_s, readBytes(test::kEd807Sample)}});
     const Case cases[] = {
         {"zip", zipPath},
         {"UTF-8", write(u"utf8.xml"_s, utf8Text.toUtf8())},
@@ -282,7 +282,7 @@ TEST_F(Ed807ReaderTest, ReportsProgressByEntriesRead)
 // The sample cut inside the start tag of its 11th entry.
 QByteArray cutSample()
 {
-    const QByteArray sample = readBytes(kSample);
+    const QByteArray sample = readBytes(test::kEd807Sample);
     constexpr int kWholeEntries = 10;
     qsizetype at = -1;
     for (int i = 0; i <= kWholeEntries; ++i)
@@ -293,7 +293,7 @@ QByteArray cutSample()
 // A zip of the sample whose directory says the file unpacks to 2 GiB.
 QByteArray zipDeclaringHugeSize(const QString &scratch)
 {
-    writeZip(scratch, {{u"big.xml"_s, readBytes(kSample)}});
+    writeZip(scratch, {{u"big.xml"_s, readBytes(test::kEd807Sample)}});
     QByteArray bytes = readBytes(scratch);
     const QByteArray hugeSize("\xff\xff\xff\x7f", 4);
     constexpr qsizetype kLocalSizeAt = 22;   // in the local file header
@@ -306,7 +306,7 @@ QByteArray zipDeclaringHugeSize(const QString &scratch)
 // A zip of the sample with its packed data spoilt in the middle.
 QByteArray zipWithDamagedData(const QString &scratch)
 {
-    writeZip(scratch, {{u"bad.xml"_s, readBytes(kSample)}});
+    writeZip(scratch, {{u"bad.xml"_s, readBytes(test::kEd807Sample)}});
     QByteArray bytes = readBytes(scratch);
     const qsizetype middle = bytes.indexOf("PK\x01\x02") / 2;
     for (qsizetype i = middle; i < middle + 64; ++i)
@@ -316,7 +316,7 @@ QByteArray zipWithDamagedData(const QString &scratch)
 
 TEST_F(Ed807ReaderTest, RefusesWhatIsNotAWholeDirectory)
 {
-    const QByteArray sample = readBytes(kSample);
+    const QByteArray sample = readBytes(test::kEd807Sample);
     const QString zipScratch = mFolder.file(u"scratch.zip"_s);
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)

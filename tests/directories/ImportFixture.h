@@ -1,6 +1,6 @@
 #pragma once
 
-#include "directories/BikImport.h"
+#include "directories/bik/BikImport.h"
 #include "tests/directories/DistributionFile.h"
 #include "tests/support/StoreFixture.h"
 

@@ -4,10 +4,15 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kovrida {
+
+// What the bank and budget-code import carries from the file it reads to the tables it writes,
+// and what its caller gives it to follow it and stop it.
 
 // Whose banks an import takes from a distribution: the record kind of those banks.
 enum class BikCountry : std::uint8_t { Russia = 1, Ukraine = 2 };
@@ -63,5 +68,30 @@ QString fieldText(const QString &text, int width);
 
 // The key by which codes and towns are told apart, letter case ignored as their keys do.
 QString caseFreeKey(const QString &text);
+
+// What a window gives an import to follow it and stop it. Both parts may be left empty.
+struct BikImportControl {
+    // Called on the importing thread every few records with the work done and the work of the
+    // current stage (0 when not known); each stage (reading, banks, budget codes) starts again at 0.
+    std::function<void(qint64 done, qint64 total)> progress;
+    // When set, the import stops at the next record and undoes the stage it is in; a stage already
+    // committed stays.
+    const std::atomic<bool> *cancel = nullptr;
+
+    bool cancelled() const { return cancel && cancel->load(); }
+    void report(qint64 done, qint64 total) const
+    {
+        if (progress)
+            progress(done, total);
+    }
+    // Reports every kProgressStep records and at the last one.
+    void step(qint64 done, qint64 total) const
+    {
+        if (done % kProgressStep == 0 || done == total)
+            report(done, total);
+    }
+
+    static constexpr qint64 kProgressStep = 10;
+};
 
 } // namespace kovrida

@@ -1,4 +1,4 @@
-#include "directories/ZipEntryDevice.h"
+#include "directories/bik/ZipEntryDevice.h"
 
 #include <QFile>
 #include <QFileInfo>

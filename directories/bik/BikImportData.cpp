@@ -1,4 +1,4 @@
-#include "directories/BikImportData.h"
+#include "directories/bik/BikImportData.h"
 
 #include "directories/Windows1251Text.h"
 

@@ -1,14 +1,14 @@
-#include "directories/BikImport.h"
+#include "directories/bik/BikImport.h"
 
-#include "directories/BikImportBanks.h"
-#include "directories/BikImportCodes.h"
-#include "directories/BikImportDistribution.h"
-#include "directories/BikImportEd807.h"
-#include "directories/BikImportMessage.h"
+#include "directories/bik/BikImportParts.h"
+#include "shell/NewIdentifier.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -135,6 +135,60 @@ void showImportSucceeded(MessageBox &box, std::int64_t before, std::int64_t afte
                           + groupedCount(before) + QStringLiteral(u" |") + QStringLiteral(u" Стало записей в справочнике БИК: ")
                           + groupedCount(after),
                       MessageIcon::Information);
+}
+
+BikImportResult importBikFile(Session &session, MessageBox &box, const QString &chosenPath, BikCountry country,
+                              const QString &temporaryFolder, const BikImportControl &control)
+{
+    BikImportResult refused;
+    refused.badFile = true;
+    refused.source = bikFileKind(chosenPath);
+    // Refused before copying: a huge file is not copied only to be turned down.
+    if (const auto problem = bikFileProblem(refused.source, chosenPath)) {
+        showImportMessage(box, *problem);
+        return refused;
+    }
+    const BikImportScratchFile copy(temporaryFolder);
+    QFile chosen(chosenPath);
+    if (!chosen.copy(copy.path())) {
+        showImportMessage(box, QStringLiteral(u"Ошибка при копировании файла: ") + chosen.errorString());
+        return refused;
+    }
+    if (!QFileInfo::exists(copy.path())) {
+        showImportMessage(box, *bikFileProblem(BikFileKind::Missing, chosenPath));
+        return refused;
+    }
+    // A copy of a read-only file is read-only too; ours must open for writing and go away after.
+    QFile::setPermissions(copy.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const BikImportResult result = BikImport(session, box, temporaryFolder, control).run(copy.path(), country);
+    if (result.committed())
+        showImportSucceeded(box, result.banksBefore, result.banksAfter);
+    return result;
+}
+
+void showImportMessage(MessageBox &box, const QString &text, MessageIcon icon)
+{
+    MessageBoxRequest request;
+    request.title = QStringLiteral(u"Сообщение");
+    request.text = text;
+    request.icon = icon;
+    box.show(request);
+}
+
+BikImportScratchFile::BikImportScratchFile(const QString &temporaryFolder)
+    : mPath(QDir(temporaryFolder).filePath(newIdentifier() + QStringLiteral(".tmp")))
+{
+    remove();
+}
+
+BikImportScratchFile::~BikImportScratchFile()
+{
+    remove();
+}
+
+void BikImportScratchFile::remove() const
+{
+    QFile::remove(mPath);
 }
 
 } // namespace kovrida

@@ -1,7 +1,7 @@
-#include "directories/Ed807Reader.h"
+#include "directories/bik/Ed807Reader.h"
 
-#include "directories/Ed807Parser.h"
-#include "directories/ZipEntryDevice.h"
+#include "directories/bik/Ed807Parser.h"
+#include "directories/bik/ZipEntryDevice.h"
 
 #include <QFile>
 #include <QFileInfo>

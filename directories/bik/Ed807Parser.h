@@ -1,6 +1,6 @@
 #pragma once
 
-#include "directories/Ed807Reader.h"
+#include "directories/bik/Ed807Reader.h"
 
 #include <QHash>
 #include <QXmlStreamReader>

@@ -1,4 +1,4 @@
-#include "directories/Ed807Parser.h"
+#include "directories/bik/Ed807Parser.h"
 
 #include "directories/Windows1251Text.h"
 

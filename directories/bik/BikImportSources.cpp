@@ -1,5 +1,6 @@
-#include "directories/BikImportDistribution.h"
+#include "directories/bik/BikImportSources.h"
 
+#include "directories/bik/Ed807Reader.h"
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
 #include "store/Dictionary.h"
@@ -7,6 +8,7 @@
 #include "store/Table.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -14,6 +16,62 @@
 #include <algorithm>
 
 namespace kovrida {
+
+namespace {
+
+// Enough of the start of a file to tell the kinds apart.
+constexpr qint64 kSniffBytes = 64;
+
+bool isXml(QByteArrayView start)
+{
+    const QByteArrayView utf8Bom("\xEF\xBB\xBF");
+    if (start.startsWith(utf8Bom))
+        start = start.sliced(utf8Bom.size());
+    const QByteArray text = start.toByteArray().trimmed();
+    return text.startsWith('<');
+}
+
+} // namespace
+
+BikFileKind bikFileKind(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return BikFileKind::Missing;
+    if (info.size() == 0)
+        return BikFileKind::Empty;
+    if (info.size() > kMaxBikFileSize)
+        return BikFileKind::TooLarge;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return BikFileKind::Unknown;
+    const QByteArray start = file.read(kSniffBytes);
+    if (start.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return BikFileKind::Distribution;
+    if (start.startsWith("PK\x03\x04") || isXml(start))
+        return BikFileKind::Ed807;
+    return BikFileKind::Unknown;
+}
+
+std::optional<QString> bikFileProblem(BikFileKind kind, const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    switch (kind) {
+    case BikFileKind::Missing: return QStringLiteral(u"Не удалось найти файл с cправочником БИК !");
+    case BikFileKind::Empty: return QStringLiteral(u" Файл %1 пуст: справочника в нем нет.").arg(name);
+    case BikFileKind::TooLarge:
+        return QStringLiteral(u" Файл %1 слишком велик для справочника БИК (больше %2 МБайт).")
+            .arg(name)
+            .arg(kMaxBikFileSize / (1024 * 1024));
+    case BikFileKind::Unknown:
+        return QStringLiteral(u" Файл %1 не является справочником БИК и КБК (bank.kvd)| "
+                              u"или справочником БИК Банка России (ED807).")
+            .arg(name);
+    case BikFileKind::Distribution:
+    case BikFileKind::Ed807: break;
+    }
+    return std::nullopt;
+}
 
 namespace {
 
@@ -160,6 +218,39 @@ std::optional<BikImportData> readBikDistribution(const QString &path, BikCountry
         return std::nullopt;
     }
     return reader.take();
+}
+
+namespace {
+
+BikImportBank bankOf(const Ed807Bank &entry)
+{
+    BikImportBank bank;
+    bank.bik = fieldText(entry.bik, kBikWidth);
+    bank.account = fieldText(entry.correspondentAccount.isEmpty() ? entry.treasuryAccount : entry.correspondentAccount,
+                             kAccountWidth);
+    bank.town = fieldText(entry.town, kTownWidth);
+    bank.name = fieldText(entry.name, kBankNameWidth);
+    bank.kind = entry.excluded ? kExcludedBankKind : entry.participantType;
+    return bank;
+}
+
+} // namespace
+
+std::optional<BikImportData> readBikEd807(const QString &path, BikCountry country, const BikImportControl &control,
+                                          QString &error)
+{
+    error.clear();
+    const auto directory = readEd807(path, error, [&](int entries) { control.report(entries, 0); });
+    if (!directory || control.cancelled())
+        return std::nullopt;
+    BikImportData data;
+    data.version = dayNumberFromDate(directory->businessDay);
+    if (country != BikCountry::Russia)
+        return data;
+    data.banks.reserve(directory->banks.size());
+    for (const Ed807Bank &entry : directory->banks)
+        data.banks.push_back(bankOf(entry));
+    return data;
 }
 
 } // namespace kovrida

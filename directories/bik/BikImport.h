@@ -1,18 +1,26 @@
 #pragma once
 
-#include "directories/BikImportControl.h"
-#include "directories/BikImportData.h"
-#include "directories/BikImportFileKind.h"
-#include "directories/BikImportPart.h"
+#include "directories/bik/BikImportData.h"
+#include "directories/bik/BikImportSources.h"
+#include "framework/MessageBox.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kovrida {
 
-class MessageBox;
 class Session;
+
+// What one part of an import (the banks, the budget codes) came to.
+enum class BikImportOutcome {
+    NotRun,    // nothing of this part was in the file
+    Committed,
+    NoAccess,  // the transaction could not start: another workstation held the files too long
+    Failed,    // a write failed; everything of the part was undone
+    Cancelled, // the control cancelled; everything of the part was undone
+};
 
 // What one import did.
 struct BikImportResult {
@@ -66,5 +74,32 @@ private:
 // Shows " Загрузка справочников с кодами произведена успешно." with the record counts of the bank
 // directory before and after.
 void showImportSucceeded(MessageBox &box, std::int64_t before, std::int64_t after);
+
+// ImportBIK_File without its window: the window asks for the file ("bank.kvd") and the country,
+// then calls this on its thread. The chosen file is copied to a temporary copy (it is never
+// written), the copy is imported (BikImport) and deleted. A missing file shows "Не удалось найти
+// файл с cправочником БИК !", a failed copy "Ошибка при копировании файла: " and the reason; when
+// the import committed anything, the success message gives the bank records before and after.
+BikImportResult importBikFile(Session &session, MessageBox &box, const QString &chosenPath, BikCountry country,
+                              const QString &temporaryFolder, const BikImportControl &control = {});
+
+// Shows one message of the directory imports: caption "Сообщение", the single button "&1. Закрыть".
+void showImportMessage(MessageBox &box, const QString &text, MessageIcon icon = MessageIcon::Warning);
+
+// A temporary file of one import: the temporary folder + a fresh identifier + ".tmp". A leftover
+// file of that name is deleted when it is made, and the file is deleted again when it goes.
+class BikImportScratchFile {
+public:
+    explicit BikImportScratchFile(const QString &temporaryFolder);
+    ~BikImportScratchFile();
+    BikImportScratchFile(const BikImportScratchFile &) = delete;
+    BikImportScratchFile &operator=(const BikImportScratchFile &) = delete;
+
+    const QString &path() const { return mPath; }
+    void remove() const;
+
+private:
+    QString mPath;
+};
 
 } // namespace kovrida

@@ -1,12 +1,62 @@
 #pragma once
 
-#include "directories/BikImport.h"
-#include "directories/BikImportServers.h"
+#include "directories/bik/BikImport.h"
 #include "shell/HttpDownload.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <optional>
 
+class QSettings;
+
 namespace kovrida {
+
+// The maker's two mirrors, which differ only in their top-level domain: base addresses such as
+// "https://www.veltrano.ru", kept in the preferences under "ServerUrl1" and "ServerUrl2" so that
+// they can be moved without a new program.
+class BikImportServers {
+public:
+    static constexpr int kFirst = 1;
+    static constexpr int kSecond = 2;
+
+    BikImportServers(QString first, QString second);
+
+    // The addresses in the preferences; the maker's own where a value is missing or blank.
+    static BikImportServers fromPreferences(const QSettings &preferences);
+
+    // The base address of server 1 or 2, without a "/" at the end.
+    QString address(int server) const;
+
+    static int other(int server) { return server == kFirst ? kSecond : kFirst; }
+    // Server 1 or 2 with equal chance, so the mirrors share the load.
+    static int random();
+
+private:
+    QString mFirst;
+    QString mSecond;
+};
+
+// The version file a server publishes at "/_version", in INI form:
+//   [BIK]
+//   File1=http://…/bank.kvd      the distribution for server 1 ("File2" for server 2)
+//   Date=18.05.2023              its version date
+//   Size2=2048                   its size in kilobytes
+//   Record1=15000                its number of records
+// Section and key names ignore letter case; blanks around values and quotes around them go.
+struct BikVersionFile {
+    QString url;
+    DayNumber date = kNoDate;
+    qint64 sizeKb = 0;
+    qint64 records = 0;
+
+    // A distribution is offered only when every value is there and none is zero.
+    bool isUsable() const { return !url.isEmpty() && date != kNoDate && sizeKb > 0 && records > 0; }
+};
+
+// Reads the entries for server `server` (1 or 2). Whatever is missing, not a number or not a date
+// reads as blank or zero, so a file that is no version file (an error page, say) is not usable.
+BikVersionFile parseBikVersionFile(const QByteArray &text, int server);
 
 // A distribution a server offers, as the window shows it before the download.
 struct BikServerOffer {
