@@ -3,16 +3,15 @@
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
-#include "framework/RecordMessages.h"
 #include "output/DateDialogContext.h"
 #include "output/ui/DayCounterDialog.h"
 #include "payments/ui/PaymentsProcedures.h"
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
-#include "store/Session.h"
 
 namespace kovrida {
 
@@ -20,9 +19,8 @@ namespace {
 
 DateDialogContext dateDialogContext(const ProcedureStart &start)
 {
-    RecordMessages messages(start.box);
-    Session session(start.paths, messages);
-    return currentDateDialogContext(session);
+    ProcedureSession store(start);
+    return currentDateDialogContext(store.session());
 }
 
 } // namespace

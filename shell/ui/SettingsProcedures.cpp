@@ -1,5 +1,6 @@
 #include "shell/ui/SettingsProcedures.h"
 
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "output/DateDialogContext.h"
 #include "shell/CurrentDates.h"
@@ -8,7 +9,6 @@
 #include "shell/WorkingDate.h"
 #include "shell/ui/EraseDocumentsWindow.h"
 #include "shell/ui/ExportOfficeWindow.h"
-#include "shell/ui/ProcedureSession.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 
@@ -32,14 +32,9 @@ DateDialogContext variantDates(const ProcedureStart &start)
 void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks)
 {
     procedures.add(u"Browse_SetupCurrent"_s, [hooks](const ProcedureStart &start) -> QWidget * {
-        auto *store = new ProcedureSession(start);
-        auto *list = new SetupListWindow(store->context(), hooks.enterpriseCard, start.frame);
-        store->adopt(list);
-        if (!list->start()) {
-            delete list;
-            return nullptr;
-        }
-        return list;
+        return startSessionWindow(start, [&](WindowContext context) {
+            return new SetupListWindow(context, hooks.enterpriseCard, start.frame);
+        });
     });
     procedures.add(u"Erase_Document"_s, [](const ProcedureStart &start) -> QWidget * {
         return new EraseDocumentsWindow(start.paths, start.box, variantDates(start), start.frame);

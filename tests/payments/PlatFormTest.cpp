@@ -129,7 +129,7 @@ protected:
     static constexpr DayNumber kWorkingDay = 81542; // 30.03.2024
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> plat = test::openTable(*store.session, "Plat");
     std::unique_ptr<Table> clients = test::openTable(*store.session, "Clients");
     OrderSettings settings;

@@ -1,4 +1,4 @@
-#include "payments/ui/ProcedureSession.h"
+#include "framework/ui/ProcedureSession.h"
 
 #include "framework/ui/Procedures.h"
 
