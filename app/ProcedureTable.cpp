@@ -3,7 +3,7 @@
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
-#include "framework/RecordMessages.h"
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
@@ -13,7 +13,6 @@
 #include "shell/ProgramVersion.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
-#include "store/Session.h"
 
 namespace kovrida {
 
@@ -21,9 +20,8 @@ namespace {
 
 DateDialogContext dateDialogContext(const ProcedureStart &start)
 {
-    RecordMessages messages(start.box);
-    Session session(start.paths, messages.storeHandlers());
-    return currentDateDialogContext(session);
+    ProcedureSession store(start);
+    return currentDateDialogContext(store.session());
 }
 
 } // namespace

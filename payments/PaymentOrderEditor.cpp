@@ -1,5 +1,6 @@
 #include "payments/PaymentOrderEditor.h"
 
+#include "framework/MarkerPalette.h"
 #include "payments/MessageRequests.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
@@ -8,13 +9,6 @@
 #include "store/Table.h"
 
 namespace kovrida {
-
-namespace {
-
-// Colour markers 1-17 are the palette; 0 is none.
-constexpr std::int64_t kLastColourMarker = 17;
-
-} // namespace
 
 PaymentOrderEditor::PaymentOrderEditor(Table &plat, FormRequest request, const PaymentOrderDefaults &defaults,
                                        DayNumber workingDate)
@@ -27,7 +21,7 @@ PaymentOrderEditor::PaymentOrderEditor(Table &plat, FormRequest request, const P
     }
     if (mRequest == FormRequest::Insert)
         PaymentOrder(order).prime(defaults, workingDate);
-    if (order.integer("COLOR") > kLastColourMarker)
+    if (order.integer("COLOR") > kMarkerColours)
         order.setInteger("COLOR", 0);
     mRemark = PaymentOrder(order).remark();
 }

@@ -13,6 +13,7 @@ constexpr unsigned kFirstCyrillicByte = 0xC0; // А..я take the bytes 0xC0..0xF
 constexpr char16_t kCapitalA = u'А';          // U+0410
 constexpr char16_t kSmallYa = u'я';           // U+044F
 constexpr std::size_t kOtherCount = kFirstCyrillicByte - kFirstHighByte;
+constexpr QChar kUnwritable = u'?';
 
 // The characters of the bytes 0x80..0xBF; 0x98 is unassigned and kept as U+0098.
 constexpr std::array<char16_t, kOtherCount> kOtherCharacters = {
@@ -47,6 +48,23 @@ char16_t characterOf(unsigned char byte)
         return static_cast<char16_t>(kCapitalA + (byte - kFirstCyrillicByte));
     }
     return kOtherCharacters[byte - kFirstHighByte];
+}
+
+bool isWritable(QStringView text)
+{
+    return firstNonCp1251(text) < 0;
+}
+
+// The character without its combining marks, when that is writable; "?" otherwise.
+QString fitCharacter(QStringView character)
+{
+    QString base;
+    for (const QChar part : character.toString().normalized(QString::NormalizationForm_KD)) {
+        if (part.category() != QChar::Mark_NonSpacing) {
+            base += part;
+        }
+    }
+    return !base.isEmpty() && isWritable(base) ? base : QString(kUnwritable);
 }
 
 } // namespace
@@ -104,6 +122,21 @@ QString fromCp1251(QByteArrayView bytes)
         text[i] = QChar(characterOf(static_cast<unsigned char>(bytes[i])));
     }
     return text;
+}
+
+QString fitToCp1251(QStringView text)
+{
+    if (isWritable(text)) {
+        return text.toString();
+    }
+    QString fitted;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.mid(at, length);
+        fitted += isWritable(character) ? character.toString() : fitCharacter(character);
+        at += length;
+    }
+    return fitted;
 }
 
 } // namespace kovrida

@@ -29,4 +29,10 @@ std::optional<QByteArray> toCp1251(QStringView text);
 // Every byte decodes to one character; 0x98 becomes U+0098.
 QString fromCp1251(QByteArrayView bytes);
 
+// The text as Windows-1251 can hold it. A character the code page lacks loses its accents when
+// that makes it writable ("é" becomes "e", "ӯ" becomes "у") and becomes "?" otherwise ("ҳ"), so
+// one odd letter in a name taken from outside (a bank's, in the BIK import) never stops the record
+// from being stored.
+QString fitToCp1251(QStringView text);
+
 } // namespace kovrida

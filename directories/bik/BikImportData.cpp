@@ -1,12 +1,12 @@
 #include "directories/bik/BikImportData.h"
 
-#include "directories/Windows1251Text.h"
+#include "store/Cp1251.h"
 
 namespace kovrida {
 
 QString fieldText(const QString &text, int width)
 {
-    QString fitted = fitToWindows1251(text.trimmed()).left(width);
+    QString fitted = fitToCp1251(text.trimmed()).left(width);
     while (fitted.endsWith(u' '))
         fitted.chop(1);
     return fitted;

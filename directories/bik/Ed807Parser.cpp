@@ -1,6 +1,6 @@
 #include "directories/bik/Ed807Parser.h"
 
-#include "directories/Windows1251Text.h"
+#include "store/Cp1251.h"
 
 #include <QIODevice>
 
@@ -71,7 +71,7 @@ bool Ed807Parser::readRootStart()
         if (token == QXmlStreamReader::StartElement) {
             if (mXml.name() != kRoot) {
                 return fail(u"Файл %1 не является справочником БИК: в нём документ «%2», а не ED807."_s
-                                .arg(mShownName, clipped(fitToWindows1251(mXml.name().toString()))));
+                                .arg(mShownName, clipped(fitToCp1251(mXml.name().toString()))));
             }
             mRootSeen = true;
             return true;
@@ -236,7 +236,7 @@ void Ed807Parser::reportProgress(bool last)
 
 QString Ed807Parser::text(QLatin1StringView attribute) const
 {
-    return fitToWindows1251(mXml.attributes().value(attribute).trimmed().toString());
+    return fitToCp1251(mXml.attributes().value(attribute).trimmed().toString());
 }
 
 bool Ed807Parser::readDate(QLatin1StringView attribute, bool required, QDate &date) const

@@ -11,7 +11,7 @@ namespace kovrida {
 
 // One participant of the Bank of Russia's BIK directory (a BICDirectoryEntry of an ED807 file),
 // as the bank directory needs it. Texts are trimmed, and every character Windows-1251 cannot
-// write is replaced (see fitToWindows1251), so the whole entry can be stored as it is.
+// write is replaced (see fitToCp1251), so the whole entry can be stored as it is.
 struct Ed807Bank {
     QString bik;                  // 9 digits
     QString name;                 // participant name (NameP)

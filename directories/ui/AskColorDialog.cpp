@@ -1,6 +1,6 @@
 #include "directories/ui/AskColorDialog.h"
 
-#include "directories/MarkerPalette.h"
+#include "framework/MarkerPalette.h"
 #include "framework/ui/HelpViewer.h"
 
 #include <QGridLayout>

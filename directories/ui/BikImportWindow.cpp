@@ -1,9 +1,9 @@
 #include "directories/ui/BikImportWindow.h"
 
 #include "directories/bik/BikImport.h"
-#include "framework/RecordMessages.h"
+#include "framework/ui/BackgroundJob.h"
 #include "framework/ui/HelpViewer.h"
-#include "store/Session.h"
+#include "framework/ui/JobProgress.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace kovrida {
@@ -26,7 +25,7 @@ const QString kCancel = QStringLiteral("Отменить");
 } // namespace
 
 BikImportWindow::BikImportWindow(StorePaths paths, MessageBox &box, QString temporaryFolder, QWidget *parent)
-    : QDialog(parent), mPaths(std::move(paths)), mTemporaryFolder(std::move(temporaryFolder)), mRelay(box, this)
+    : QDialog(parent), mPaths(std::move(paths)), mBox(box), mTemporaryFolder(std::move(temporaryFolder))
 {
     mFields = new QFormLayout;
     mProgress = new QProgressBar(this);
@@ -51,12 +50,9 @@ BikImportWindow::BikImportWindow(StorePaths paths, MessageBox &box, QString temp
 
 BikImportWindow::~BikImportWindow()
 {
-    // The window does not close while an import runs; should it be destroyed anyway, the worker is
-    // stopped before the window it reports to goes.
-    if (mWorker) {
-        mCancel = true;
-        mWorker->wait();
-    }
+    // The window does not close while an import runs; should it be destroyed anyway, the job stops
+    // its work before the window the work writes to goes.
+    delete mJob;
 }
 
 void BikImportWindow::prepareFile(const QString &chosenPath)
@@ -136,45 +132,29 @@ void BikImportWindow::execute()
     runOnWorker(std::move(work), [this] { accept(); });
 }
 
-BikImportControl BikImportWindow::control()
-{
-    BikImportControl control;
-    control.cancel = &mCancel;
-    control.progress = [this](qint64 done, qint64 total) {
-        QMetaObject::invokeMethod(this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
-    };
-    return control;
-}
-
-// The worker opens a session of its own; its messages wait for the user on this window's thread.
+// The work runs with a session of its own; its messages wait for the user on this window's thread.
 void BikImportWindow::runOnWorker(Work work, std::function<void()> finished)
 {
-    mCancel = false;
     mClose->setText(kCancel);
-    mWorker = QThread::create([this, work = std::move(work), control = control()] {
-        RecordMessages messages(mRelay);
-        Session session(mPaths, messages.storeHandlers());
-        work(session, mRelay, control);
-    });
-    connect(mWorker, &QThread::finished, this, [this, finished = std::move(finished)] {
-        mWorker->deleteLater();
-        mWorker = nullptr;
+    mJob = new BackgroundJob(
+        mPaths, mBox,
+        [work = std::move(work)](Session &session, MessageBox &box, const ProgressReport &progress,
+                                 const std::atomic<bool> &cancel) { work(session, box, {progress, &cancel}); },
+        this);
+    followProgress(*mJob, mProgress);
+    connect(mJob, &BackgroundJob::finished, this, [this, finished = std::move(finished)] {
+        mJob->deleteLater();
+        mJob = nullptr;
         mClose->setText(kNo);
         finished();
     });
-    mWorker->start();
-}
-
-void BikImportWindow::showProgress(qint64 done, qint64 total)
-{
-    mProgress->setMaximum(total > 0 ? static_cast<int>(total) : 0);
-    mProgress->setValue(static_cast<int>(std::min(done, total > 0 ? total : done)));
+    mJob->start();
 }
 
 void BikImportWindow::reject()
 {
     if (isRunning()) {
-        mCancel = true; // the worker ends at its next record and the window closes then
+        mJob->cancel(); // the work ends at its next record and the window closes then
         return;
     }
     QDialog::reject();

@@ -2,13 +2,10 @@
 
 #include "directories/bik/BikDownload.h"
 #include "directories/bik/BikImport.h"
-#include "directories/ui/BikMessageRelay.h"
 #include "store/StorePaths.h"
 
 #include <QDialog>
-#include <QPointer>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -17,9 +14,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QThread;
 
 namespace kovrida {
+
+class BackgroundJob;
 
 // The import windows of the bank and budget-code directories. ImportBIK_File ("Загрузить справочник
 // БИК и КБК из файла ?") asks for the country of the chosen file; ImportBIK_Internet ("Загрузить
@@ -41,7 +39,7 @@ public:
 
     // "Выполнить операцию".
     void execute();
-    bool isRunning() const { return mWorker != nullptr; }
+    bool isRunning() const { return mJob != nullptr; }
     const BikImportResult &result() const { return mResult; }
     QPushButton *executeButton() const { return mExecute; }
 
@@ -51,19 +49,16 @@ private:
     using Work = std::function<void(Session &, MessageBox &, const BikImportControl &)>;
 
     void runOnWorker(Work work, std::function<void()> finished);
-    void showProgress(qint64 done, qint64 total);
     void showOffer(const BikServerOffer &offer);
-    BikImportControl control();
 
     StorePaths mPaths;
+    MessageBox &mBox;
     QString mTemporaryFolder;
-    BikMessageRelay mRelay;
     QString mChosenPath;
     std::optional<BikImportServers> mServers;
     std::optional<BikServerOffer> mOffer;
     BikImportResult mResult;
-    std::atomic<bool> mCancel{false};
-    QThread *mWorker = nullptr;
+    BackgroundJob *mJob = nullptr; // while an import or the search for one runs
     QFormLayout *mFields;
     QRadioButton *mRussia = nullptr;
     QProgressBar *mProgress;

@@ -3,7 +3,7 @@
 #include "directories/BikDirectory.h"
 #include "directories/CounterpartyBank.h"
 #include "directories/CounterpartyRules.h"
-#include "directories/MarkerPalette.h"
+#include "framework/MarkerPalette.h"
 #include "directories/ui/AskColorDialog.h"
 #include "directories/ui/BikSelect.h"
 #include "directories/ui/EditTextDialog.h"

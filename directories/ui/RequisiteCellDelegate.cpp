@@ -1,6 +1,6 @@
 #include "directories/ui/RequisiteCellDelegate.h"
 
-#include "directories/MarkerPalette.h"
+#include "framework/MarkerPalette.h"
 #include "framework/ui/RecordListModel.h"
 
 #include <QApplication>

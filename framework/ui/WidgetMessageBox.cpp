@@ -1,9 +1,10 @@
 #include "framework/ui/WidgetMessageBox.h"
 
+#include "framework/ui/MessageRelay.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -42,14 +43,7 @@ WidgetMessageBox::WidgetMessageBox(QWidget *parent)
 
 int WidgetMessageBox::show(const MessageBoxRequest &request)
 {
-    QCoreApplication *application = QCoreApplication::instance();
-    if (QThread::currentThread() == application->thread())
-        return showOnGuiThread(request);
-    int pressed = 0;
-    QMetaObject::invokeMethod(
-        application, [this, &request] { return showOnGuiThread(request); }, Qt::BlockingQueuedConnection,
-        &pressed);
-    return pressed;
+    return answerOnThreadOf(QCoreApplication::instance(), [this, &request] { return showOnGuiThread(request); });
 }
 
 int WidgetMessageBox::showOnGuiThread(const MessageBoxRequest &request)

@@ -7,7 +7,7 @@ class RecordMessages;
 class Session;
 
 // What a window of a procedure works with: the store session of its thread (tables open through it),
-// the record-handling messages that show its failures, and the box that shows the window's own messages.
+// the record-handling messages of that thread and the box that shows the window's own messages.
 struct WindowContext {
     Session &session;
     RecordMessages &messages;

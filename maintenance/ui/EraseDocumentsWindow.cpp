@@ -1,9 +1,9 @@
 #include "maintenance/ui/EraseDocumentsWindow.h"
 
-#include "framework/ui/HelpViewer.h"
+#include "framework/ui/BackgroundJob.h"
+#include "framework/ui/DialogButtons.h"
+#include "framework/ui/JobProgress.h"
 #include "output/ui/DateField.h"
-#include "shell/ui/BackgroundJob.h"
-#include "shell/ui/ProgressButtons.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -28,7 +28,7 @@ constexpr int kPasswordLength = 10;
 EraseDocumentsWindow::EraseDocumentsWindow(StorePaths paths, MessageBox &box, const DateDialogContext &dates, QWidget *parent)
     : QDialog(parent), mPaths(std::move(paths)), mBox(box), mFrom(new DateField(dates, this)), mTo(new DateField(dates, this)),
       mPassword(new QLineEdit(this)), mUnpostedOnly(new QCheckBox(u"Удаление только документов без проводки"_s, this)),
-      mProgress(new QProgressBar(this)), mRun(new QPushButton(u"Выполнить операцию"_s, this)), mCancel(new QPushButton(u"Нет"_s, this))
+      mProgress(new QProgressBar(this))
 {
     setWindowTitle(u"Выполнить очистку платежных документов ?"_s);
     mFrom->setDate(dates.defaultPeriodStart == kNoDate ? dates.today : dates.defaultPeriodStart);
@@ -54,9 +54,12 @@ EraseDocumentsWindow::EraseDocumentsWindow(StorePaths paths, MessageBox &box, co
     rows->addRow(mUnpostedOnly);
     rows->addRow(mProgress);
 
+    const DialogButtons buttons = DialogButtons::forOperation(this, kHelpTopic);
+    mRun = buttons.ok;
+    mCancel = buttons.cancel;
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(progressButtons(this, mRun, mCancel, kHelpTopic));
+    layout->addLayout(buttons.row);
     connect(mRun, &QPushButton::clicked, this, &EraseDocumentsWindow::run);
     mFrom->editor()->setFocus();
 }
@@ -69,8 +72,9 @@ void EraseDocumentsWindow::run()
         return;
     EraseRequest request{mFrom->date(), mTo->date(), mPassword->text(), mUnpostedOnly->isChecked()};
     mJob = new BackgroundJob(mPaths, mBox,
-                             [this, request](Session &session, const ProgressReport &progress, const std::atomic<bool> &cancel) {
-                                 mResult = EraseDocuments(session, request, mBox, progress, &cancel);
+                             [this, request](Session &session, MessageBox &box, const ProgressReport &progress,
+                                             const std::atomic<bool> &cancel) {
+                                 mResult = EraseDocuments(session, request, box, progress, &cancel);
                              },
                              this);
     startProgress(*mJob, mProgress, {mFrom, mTo, mPassword, mUnpostedOnly, mRun}, mCancel);

@@ -1,7 +1,8 @@
 #include "maintenance/ui/ExportOfficeWindow.h"
 
-#include "shell/ui/BackgroundJob.h"
-#include "shell/ui/ProgressButtons.h"
+#include "framework/ui/BackgroundJob.h"
+#include "framework/ui/DialogButtons.h"
+#include "framework/ui/JobProgress.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -27,8 +28,9 @@ const QString kFileFilter = u"Save Quillet (????????.qlt);;Все файлы (*.
 ExportOfficeWindow::ExportOfficeWindow(StorePaths paths, MessageBox &box, ExportOptions options, QWidget *parent)
     : QDialog(parent), mProgress(new QProgressBar(this)), mCancel(new QPushButton(u"Отменить"_s, this)),
       mJob(new BackgroundJob(std::move(paths), box,
-                             [this, &box, options](Session &session, const ProgressReport &progress, const std::atomic<bool> &cancel) {
-                                 mOutcome = ExportOffice(session, options, box, progress, &cancel);
+                             [this, options](Session &session, MessageBox &jobBox, const ProgressReport &progress,
+                                             const std::atomic<bool> &cancel) {
+                                 mOutcome = ExportOffice(session, options, jobBox, progress, &cancel);
                              },
                              this))
 {
@@ -75,12 +77,11 @@ AskExportOfficeWindow::AskExportOfficeWindow(StorePaths paths, MessageBox &box, 
     name->addWidget(mFileName, 1);
     name->addWidget(choose);
 
-    auto *run = new QPushButton(u"Выполнить операцию"_s, this);
-    auto *cancel = new QPushButton(u"Нет"_s, this);
-    connect(run, &QPushButton::clicked, this, &AskExportOfficeWindow::run);
+    const DialogButtons buttons = DialogButtons::forOperation(this, kHelpTopic);
+    connect(buttons.ok, &QPushButton::clicked, this, &AskExportOfficeWindow::run);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(name);
-    layout->addLayout(progressButtons(this, run, cancel, kHelpTopic));
+    layout->addLayout(buttons.row);
     mFileName->setFocus();
 }
 

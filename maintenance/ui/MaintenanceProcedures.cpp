@@ -1,12 +1,12 @@
 #include "maintenance/ui/MaintenanceProcedures.h"
 
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/EraseDocumentsWindow.h"
 #include "maintenance/ui/ExportOfficeWindow.h"
 #include "output/DateDialogContext.h"
 #include "shell/CurrentDates.h"
 #include "shell/WorkingDate.h"
-#include "shell/ui/ProcedureSession.h"
 
 namespace kovrida {
 

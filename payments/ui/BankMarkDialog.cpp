@@ -1,9 +1,9 @@
 #include "payments/ui/BankMarkDialog.h"
 
 #include "framework/MessageBox.h"
+#include "framework/ui/DialogButtons.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrderBankMark.h"
-#include "payments/ui/DialogButtons.h"
 
 #include <QFormLayout>
 #include <QLabel>

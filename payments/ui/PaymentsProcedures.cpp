@@ -1,9 +1,9 @@
 #include "payments/ui/PaymentsProcedures.h"
 
 #include "framework/ui/ListWindow.h"
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "payments/ui/OrderSettings.h"
-#include "payments/ui/ProcedureSession.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/WorkingDateDialog.h"
 #include "shell/WorkingDate.h"

@@ -1,13 +1,13 @@
 #include "payments/ui/PlatForm.h"
 
 #include "framework/FieldText.h"
+#include "framework/MarkerPalette.h"
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
-#include "framework/ui/HelpViewer.h"
+#include "framework/ui/DialogButtons.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
-#include "payments/ui/ColourMarker.h"
 #include "payments/ui/CounterpartyBox.h"
 #include "payments/ui/IndicatorMenus.h"
 #include "payments/ui/OrderDateDrag.h"
@@ -110,7 +110,6 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     layout->addWidget(mTabs);
     layout->addLayout(createNumbers());
     layout->addLayout(createButtons());
-    installHelp(this, kHelpTopic);
     connectActions();
     load();
     applyViewMode();
@@ -351,22 +350,10 @@ QLayout *PlatForm::createNumbers()
 
 QLayout *PlatForm::createButtons()
 {
-    mOk = new QPushButton(QStringLiteral("Да"), this);
-    mOk->setToolTip(QStringLiteral("Выполнить операцию"));
-    mOk->setDefault(true);
-    mCancel = new QPushButton(QStringLiteral("Нет"), this);
-    mCancel->setToolTip(QStringLiteral("Отменить операцию"));
-    auto *help = new QPushButton(QStringLiteral("Справка"), this);
-    help->setToolTip(QStringLiteral("Справка [F1]"));
-    connect(mOk, &QPushButton::clicked, this, &PlatForm::accept);
-    connect(mCancel, &QPushButton::clicked, this, &PlatForm::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(this, kHelpTopic); });
-    auto *layout = new QHBoxLayout;
-    layout->addStretch();
-    layout->addWidget(mOk);
-    layout->addWidget(mCancel);
-    layout->addWidget(help);
-    return layout;
+    const DialogButtons buttons(this, kHelpTopic);
+    mOk = buttons.ok;
+    mCancel = buttons.cancel;
+    return buttons.row;
 }
 
 void PlatForm::fillList(QComboBox *list, const char *tableName, std::int64_t chosen)
@@ -530,9 +517,9 @@ void PlatForm::showPayer()
 
 void PlatForm::showMarker()
 {
-    const QColor colour = markerColour(static_cast<int>(mPlat.record().integer("COLOR")));
+    const std::optional<QColor> colour = markerColour(mPlat.record().integer("COLOR"));
     QPalette palette = mMarkerSwatch->palette();
-    palette.setColor(QPalette::Window, colour.isValid() ? colour : QColor(Qt::transparent));
+    palette.setColor(QPalette::Window, colour.value_or(QColor(Qt::transparent)));
     mMarkerSwatch->setPalette(palette);
 }
 

@@ -1,6 +1,6 @@
 #include "payments/ui/TaxPeriodDialog.h"
 
-#include "payments/ui/DialogButtons.h"
+#include "framework/ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QFormLayout>

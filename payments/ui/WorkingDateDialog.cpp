@@ -1,9 +1,8 @@
 #include "payments/ui/WorkingDateDialog.h"
 
-#include "framework/ui/HelpViewer.h"
+#include "framework/ui/DialogButtons.h"
 #include "output/ui/DateField.h"
 #include "payments/MessageRequests.h"
-#include "payments/ui/DialogButtons.h"
 #include "shell/WorkingDate.h"
 
 #include <QGroupBox>

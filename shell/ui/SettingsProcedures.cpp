@@ -1,9 +1,9 @@
 #include "shell/ui/SettingsProcedures.h"
 
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "shell/PreferencesReset.h"
 #include "shell/SettingsVariants.h"
-#include "shell/ui/ProcedureSession.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 
@@ -16,14 +16,9 @@ using namespace Qt::StringLiterals;
 void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks)
 {
     procedures.add(u"Browse_SetupCurrent"_s, [hooks](const ProcedureStart &start) -> QWidget * {
-        auto *store = new ProcedureSession(start);
-        auto *list = new SetupListWindow(store->context(), hooks.enterpriseCard, start.frame);
-        store->adopt(list);
-        if (!list->start()) {
-            delete list;
-            return nullptr;
-        }
-        return list;
+        return startSessionWindow(start, [&](WindowContext context) {
+            return new SetupListWindow(context, hooks.enterpriseCard, start.frame);
+        });
     });
     procedures.add(u"ResetPreferences"_s, [hooks](const ProcedureStart &start) -> QWidget * {
         QSettings preferences(u"Veltrano"_s, u"Kovrida"_s);

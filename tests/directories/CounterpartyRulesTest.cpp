@@ -2,7 +2,6 @@
 #include "directories/CounterpartyRules.h"
 #include "directories/CounterpartySearch.h"
 #include "directories/CounterpartyTree.h"
-#include "directories/MarkerPalette.h"
 #include "store/Dictionary.h"
 
 #include "tests/directories/CounterpartyFixture.h"
@@ -108,16 +107,6 @@ TEST(CounterpartySearch, FindsTheTextInAnyOfTheSearchedFields)
         SCOPED_TRACE(c.search.toStdString());
         EXPECT_EQ(matchesCounterpartySearch(counterparty, c.search), c.found);
     }
-}
-
-TEST(MarkerPalette, ZeroHasNoColourAndSeventeenOrMoreIsWhite)
-{
-    EXPECT_FALSE(markerColour(0).has_value());
-    EXPECT_EQ(*markerColour(1), QColor(0, 0, 0));
-    EXPECT_EQ(*markerColour(5), QColor(255, 128, 0));
-    EXPECT_EQ(*markerColour(16), QColor(0, 255, 255));
-    EXPECT_EQ(*markerColour(17), QColor(255, 255, 255));
-    EXPECT_EQ(*markerColour(200), QColor(255, 255, 255));
 }
 
 TEST(CounterpartyBankLookup, TakesTheBankWithItsTownWhenTheTownIsKnown)

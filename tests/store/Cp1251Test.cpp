@@ -77,5 +77,23 @@ TEST(Cp1251, RefusesTextItCannotWrite)
     EXPECT_FALSE(isCp1251(U'中'));
 }
 
+TEST(Cp1251, FitsForeignLettersByDroppingTheirAccentsOrAsQuestionMarks)
+{
+    struct Case { const char16_t *text; const char16_t *fitted; };
+    const Case cases[] = {
+        {u"ООО «Ёлка» № 5", u"ООО «Ёлка» № 5"}, // writable text stays as it is
+        {u"Café", u"Cafe"},
+        {u"Ӯрта банк", u"Урта банк"},            // a Cyrillic letter with a macron
+        {u"Ҳамкор", u"?амкор"},                  // no accent to drop
+        {u"a😀b", u"a?b"},                       // a character beyond the BMP is one "?"
+        {u"x\xD800", u"x?"},                    // a lone surrogate
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(fitToCp1251(text), QString::fromUtf16(c.fitted));
+    }
+}
+
 } // namespace
 } // namespace kovrida

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/MessageRelay.h"
 #include "store/ProgressReport.h"
 #include "store/StorePaths.h"
 
@@ -12,16 +13,16 @@ class QThread;
 
 namespace kovrida {
 
-class MessageBox;
 class Session;
 
-// Long work of a window (a deletion, an export) on a thread of its own with a session of its own, so
-// that the window stays responsive. The work's messages go through `box`, which must be safe to
-// show from that thread (the program's box shows them on the GUI thread while the work waits).
+// Long work of a window (a deletion, an export, an import) on a thread of its own with a session of
+// its own, so that the window stays responsive. The work's messages, its own and its session's, are
+// shown by the window's box on this job's thread while the work waits for the answer.
 class BackgroundJob : public QObject {
     Q_OBJECT
 public:
-    using Work = std::function<void(Session &session, const ProgressReport &progress, const std::atomic<bool> &cancel)>;
+    using Work = std::function<void(Session &session, MessageBox &box, const ProgressReport &progress,
+                                    const std::atomic<bool> &cancel)>;
 
     BackgroundJob(StorePaths paths, MessageBox &box, Work work, QObject *parent = nullptr);
     // Asks a running work to stop and waits for it.
@@ -38,7 +39,7 @@ signals:
 
 private:
     StorePaths mPaths;
-    MessageBox &mBox;
+    MessageRelay mRelay;
     Work mWork;
     std::atomic<bool> mCancel = false;
     QThread *mThread = nullptr;

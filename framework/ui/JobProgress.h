@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 #include <initializer_list>
 
-class QDialog;
-class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -14,9 +12,9 @@ namespace kovrida {
 
 class BackgroundJob;
 
-// The buttons of a window that runs a long operation: `run` (pressed by Enter), `cancel` ("Нет",
-// closing the window) and "Справка", which opens `helpTopic` as F1 does.
-QHBoxLayout *progressButtons(QDialog *window, QPushButton *run, QPushButton *cancel, const QString &helpTopic);
+// Moves `bar` with the job's progress: the records done out of the total; a total of 0 (not known)
+// makes the bar a busy indicator.
+void followProgress(BackgroundJob &job, QProgressBar *bar);
 
 // While `job` runs: the inputs are disabled, `cancel` reads "Отменить" (it stops the job through the
 // window's reject()) and `bar` follows the job's progress.

@@ -1,4 +1,4 @@
-#include "directories/MarkerPalette.h"
+#include "framework/MarkerPalette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/ProcedureSession.h"
+#include "framework/ui/ProcedureSession.h"
 
 #include "framework/ui/Procedures.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/BackgroundJob.h"
+#include "framework/ui/BackgroundJob.h"
 
 #include "framework/RecordMessages.h"
 #include "store/Session.h"
@@ -8,7 +8,7 @@
 namespace kovrida {
 
 BackgroundJob::BackgroundJob(StorePaths paths, MessageBox &box, Work work, QObject *parent)
-    : QObject(parent), mPaths(std::move(paths)), mBox(box), mWork(std::move(work))
+    : QObject(parent), mPaths(std::move(paths)), mRelay(box, this), mWork(std::move(work))
 {
 }
 
@@ -26,9 +26,9 @@ void BackgroundJob::start()
     if (mThread)
         return;
     mThread = QThread::create([this] {
-        RecordMessages messages(mBox);
+        RecordMessages messages(mRelay);
         Session session(mPaths, messages.storeHandlers());
-        mWork(session, [this](std::int64_t done, std::int64_t total) { emit progressed(done, total); }, mCancel);
+        mWork(session, mRelay, [this](std::int64_t done, std::int64_t total) { emit progressed(done, total); }, mCancel);
     });
     connect(mThread, &QThread::finished, this, &BackgroundJob::finished);
     mThread->start();

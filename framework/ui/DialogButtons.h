@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
+namespace kovrida {
+
+// The row of buttons at the foot of a dialog, to the right: the action (the default button, pressed
+// by Enter), the cancel button, which rejects the dialog, and "Справка", which opens the help topic
+// that F1 opens anywhere in the dialog.
+struct DialogButtons {
+    // The row of the small dialogs and of the order form: "Да" (tip "Выполнить операцию"), which
+    // accepts the dialog, "Нет" (tip "Отменить операцию") and "Справка" (tip "Справка [F1]").
+    DialogButtons(QDialog *dialog, const QString &helpTopic);
+
+    // The row of a window that runs a long operation: "Выполнить операцию", which the window connects
+    // to its operation, "Нет" (tip "Отказаться от выполнения операции") and "Справка".
+    static DialogButtons forOperation(QDialog *dialog, const QString &helpTopic);
+
+    QPushButton *ok;
+    QPushButton *cancel;
+    QPushButton *help;
+    QHBoxLayout *row; // to be added to the dialog's layout
+
+private:
+    struct Texts {
+        QString ok, okTip, cancel, cancelTip, helpTip;
+    };
+    DialogButtons(QDialog *dialog, const QString &helpTopic, const Texts &texts);
+};
+
+} // namespace kovrida
