@@ -56,7 +56,7 @@ bool addCurrentVariant(Table &setup)
     variant.setInteger("FORMATS", 4);
     variant.setInteger("CASSATION", 1);
     variant.setText("DOPOLN", QString());
-    return addBuffer(setup);
+    return setup.add();
 }
 
 // Records numbered 1, 2, ... with the names given; projects also get their opening date.
@@ -69,7 +69,7 @@ bool addNamed(Table &table, std::initializer_list<QStringView> names, std::strin
         table.record().setText("NAME", name.toString());
         if (!dateField.empty())
             table.record().setInteger(dateField, day);
-        if (!addBuffer(table))
+        if (!table.add())
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
+#include "framework/RecordMessages.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"

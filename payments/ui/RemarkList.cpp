@@ -1,5 +1,6 @@
 #include "payments/ui/RemarkList.h"
 
+#include "framework/RecordMessages.h"
 #include "framework/ui/ListWindow.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/ui/RemarkForm.h"

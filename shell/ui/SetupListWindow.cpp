@@ -1,6 +1,7 @@
 #include "shell/ui/SetupListWindow.h"
 
 #include "framework/MessageBox.h"
+#include "framework/RecordMessages.h"
 #include "shell/SettingsVariants.h"
 #include "shell/ui/NamedEntries.h"
 #include "shell/ui/SetupForm.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace kovrida {
@@ -131,17 +132,26 @@ TEST(RecordMessages, FatalMessageHaltsAfterItsBoxWithTheClosingLine)
     EXPECT_EQ(box.shown()[0].icon, MessageIcon::Error);
 }
 
-TEST(RecordMessagesDeathTest, FatalMessageEndsTheProcessByDefault)
+TEST(RecordMessagesDeathTest, FatalMessageEndsTheProcessThroughTheProgramsHalt)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            setProgramHalt([] { std::_Exit(kFatalExitCode); });
             ScriptedMessageBox box;
             RecordMessages messages(box);
             messages.Throw(32, {});
             std::exit(0);
         },
         ::testing::ExitedWithCode(kFatalExitCode), "");
+}
+
+TEST(RecordMessages, WithoutTheProgramsHaltAFatalMessageReturns)
+{
+    ScriptedMessageBox box;
+    RecordMessages messages(box);
+    EXPECT_TRUE(messages.Throw(32, {}));
+    EXPECT_EQ(box.shown().size(), 1u);
 }
 
 TEST(RecordMessages, UnknownIdIsShownAsAProgramErrorThatNamesIt)

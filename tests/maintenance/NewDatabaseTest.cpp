@@ -80,8 +80,7 @@ TEST(NewDatabase, FailedStartLeavesTheBaseEmptyForTheNextStart)
         EXPECT_EQ(openTable(*store.session, label)->records(), 0) << label;
     EXPECT_TRUE(store.box.shown().empty()); // nothing is shown while the transaction holds the file
     EXPECT_EQ(result.error.operation, StoreOperation::Add);
-    store.messages.report(result.error);
-    EXPECT_TRUE(store.wasShown(QStringLiteral("Remark"))) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(result.error.table, QStringLiteral("Remark"));
 }
 
 } // namespace

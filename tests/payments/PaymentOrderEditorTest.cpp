@@ -137,14 +137,15 @@ TEST_F(PaymentOrderEditorTest, InsertPrimesTheNumberedOrderAndSavingWritesYearAn
     EXPECT_EQ(order.text("REMARK_1").mid(890, 10), u"МС.12.2024"_s);
 }
 
-TEST_F(PaymentOrderEditorTest, AFailedSaveIsReportedAndLeavesTheFileAndTheFormsValues)
+TEST_F(PaymentOrderEditorTest, AFailedSaveSaysWhyAndLeavesTheFileAndTheFormsValues)
 {
     storeOrder(100);
     PaymentOrderEditor editor(*mPlat, FormRequest::Change, mDefaults, kWorkingDay);
     editor.setPurpose(u"Оплата 中"_s); // a character Windows-1251 cannot write
     EXPECT_FALSE(editor.save());
-    EXPECT_EQ(mPlat->error().code, ErrorCode::BadValue);
-    EXPECT_FALSE(mStore.box.shown().empty());
+    EXPECT_EQ(editor.error().code, ErrorCode::BadValue);
+    EXPECT_EQ(editor.error().operation, StoreOperation::Update);
+    EXPECT_TRUE(mStore.box.shown().empty()); // the form shows it
     EXPECT_EQ(editor.purpose(), u"Оплата 中"_s);
     EXPECT_EQ(PaymentOrderRemark::split(stored().text("REMARK_1")).purpose, u"Оплата по счету"_s);
 }
