@@ -17,7 +17,7 @@ namespace {
 class WindowStore : public QObject {
 public:
     explicit WindowStore(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages) {}
-    WindowContext context(const ProcedureStart &start) { return {mSession, start.box}; }
+    WindowContext context(const ProcedureStart &start) { return {mSession, mMessages, start.box}; }
 
 private:
     RecordMessages mMessages;

@@ -22,7 +22,7 @@ class WindowSession : public QObject {
 public:
     explicit WindowSession(const ProcedureStart &start) : mMessages(start.box), mSession(start.paths, mMessages) {}
 
-    WindowContext context(MessageBox &box) { return {mSession, box}; }
+    WindowContext context(MessageBox &box) { return {mSession, mMessages, box}; }
 
 private:
     RecordMessages mMessages;

@@ -3,12 +3,15 @@
 namespace kovrida {
 
 class MessageBox;
+class RecordMessages;
 class Session;
 
-// What a window of a procedure works with: the store session of its thread (tables open through it,
-// record-handling messages go through its messages) and the box that shows the window's own messages.
+// What a window of a procedure works with: the store session of its thread (tables open through it),
+// the record-handling messages the window shows for its records, and the box that shows the
+// window's own messages.
 struct WindowContext {
     Session &session;
+    RecordMessages &messages;
     MessageBox &box;
 };
 

@@ -17,7 +17,7 @@ public:
     explicit ProcedureSession(const ProcedureStart &start);
 
     Session &session() { return mSession; }
-    WindowContext context() { return {mSession, mBox}; }
+    WindowContext context() { return {mSession, mMessages, mBox}; }
 
     // The session lives as long as `window` from now on.
     void attachTo(QObject *window) { setParent(window); }

@@ -17,7 +17,7 @@ class ProcedureSession : public QObject {
 public:
     explicit ProcedureSession(const ProcedureStart &start);
 
-    WindowContext context() { return {mSession, mBox}; }
+    WindowContext context() { return {mSession, mMessages, mBox}; }
     Session &session() { return mSession; }
     // Makes `window` the owner; the session is then deleted after every part the window has so far.
     void adopt(QObject *window) { setParent(window); }

@@ -56,7 +56,7 @@ void click(QWidget *window, const QString &captionOrTip)
 
 class CounterpartyWindowsTest : public ::testing::Test {
 protected:
-    WindowContext context() { return {*data.store.session, data.store.box}; }
+    WindowContext context() { return {*data.store.session, data.store.messages, data.store.box}; }
 
     std::unique_ptr<ClientForm> openCard(FormRequest request, std::int64_t number = 0)
     {

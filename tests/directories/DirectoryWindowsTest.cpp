@@ -67,7 +67,7 @@ void typeRow(InPlaceListWindow &window, const QStringList &texts)
 class DirectoryWindowsTest : public ::testing::Test {
 protected:
     StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
 };
 
 TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEveryTab)

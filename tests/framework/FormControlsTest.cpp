@@ -81,7 +81,7 @@ protected:
     bool askedToLoseChanges() const { return store.wasShown(u"Изменения будут потеряны!"_s); }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> setup = test::openTable(*store.session, "SetUp");
 };
 

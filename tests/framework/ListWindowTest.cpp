@@ -111,7 +111,7 @@ protected:
     }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> projects = test::openTable(*store.session, "Vid");
 };
 

@@ -56,7 +56,7 @@ protected:
     }
 
     static test::StoreFixture *store;
-    WindowContext context{*store->session, store->box};
+    WindowContext context{*store->session, store->messages, store->box};
     DayNumber first = kFirstDay;
     DayNumber last = kFirstDay + kOrders / kPerDay;
 };

@@ -61,7 +61,7 @@ protected:
     }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     PurposeTaxes taxes;
 };
 

@@ -71,7 +71,7 @@ protected:
     }
 
     test::StoreFixture store;
-    WindowContext context{*store.session, store.box};
+    WindowContext context{*store.session, store.messages, store.box};
     std::unique_ptr<Table> setup = test::openTable(*store.session, "SetUp");
 };
 
