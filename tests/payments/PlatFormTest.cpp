@@ -2,6 +2,7 @@
 // holds afterwards.
 #include "payments/ui/PlatForm.h"
 
+#include "framework/ui/FormWindow.h"
 #include "framework/ui/ListWindow.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
@@ -423,6 +424,54 @@ TEST_F(PlatFormTest, EscapeAsksBeforeThrowingTypedChangesAway)
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5"_s);
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+// The generic form with a date field, beside the order form's amount.
+class ProjectDateForm : public FormWindow {
+public:
+    explicit ProjectDateForm(WindowContext context)
+        : FormWindow(context, tableDef("Vid"), FormRequest::Insert)
+    {
+        addField(u"Открыт"_s, "DATE_S", u"@d6.b"_s);
+    }
+};
+
+TEST_F(PlatFormTest, TheKeypadDecimalKeyTypesAPointInTheOrderFormAndTheGenericForm)
+{
+    ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
+    auto order = open(FormRequest::Insert);
+    ProjectDateForm project(context);
+    ASSERT_TRUE(project.start(nullptr));
+    test::showActive(project);
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed; // "12", the key, "5"
+    } cases[] = {
+        {"keypad comma", Qt::Key_Comma, Qt::KeypadModifier, u"12.5"_s},
+        {"keypad point", Qt::Key_Period, Qt::KeypadModifier, u"12.5"_s},
+        {"keypad Delete, as with Num Lock off", Qt::Key_Delete, Qt::KeypadModifier, u"12.5"_s},
+        {"comma of the main keys", Qt::Key_Comma, Qt::NoModifier, u"12,5"_s},
+        {"Delete of the main keys", Qt::Key_Delete, Qt::NoModifier, u"125"_s},
+    };
+    for (QLineEdit *field : {child<QLineEdit>(*order, u"amount"_s), project.findChild<QLineEdit *>()}) {
+        ASSERT_NE(field, nullptr);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            field->clear();
+            type(field, u"12"_s);
+            QTest::keyClick(field, c.key, c.modifiers);
+            type(field, u"5"_s);
+            EXPECT_EQ(field->text(), c.typed);
+        }
+    }
 }
 
 } // namespace
