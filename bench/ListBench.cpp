@@ -57,7 +57,7 @@ Orders &orders()
 void showFirstScreen(Session &session, benchmark::State &state)
 {
     Orders &data = orders();
-    ListWindow list({session, data.box}, test::orderList(data.first, data.last));
+    ListWindow list({session, data.messages, data.box}, test::orderList(data.first, data.last));
     if (!list.start())
         state.SkipWithError("the list could not be opened");
     list.show();

@@ -121,6 +121,7 @@ void FormWindow::addTab(const QString &caption)
 {
     if (!mTabs) {
         mTabs = new QTabWidget(this);
+        mTabs->setObjectName(QStringLiteral("tabs"));
         mFields->addRow(mTabs);
     }
     auto *page = new QWidget(mTabs);

@@ -71,8 +71,6 @@ public:
     bool start(const Record *current, const std::function<void(Record &)> &defaults = {});
 
     FormRequest request() const { return mRequest; }
-    // The tab pages, when the form has any; nullptr otherwise.
-    QTabWidget *tabs() const { return mTabs; }
     // Whether the request was carried out (saved or deleted).
     bool completed() const { return mCompleted; }
     // The record as the request left it: as saved or deleted, else as read or primed.

@@ -43,14 +43,15 @@ struct CheckValues {
 // still be selected and copied.
 enum class ViewOnlyText { Disabled, ReadOnly };
 
-// The controls of a record form bound to the fields of its record: loading and reading them, view
-// mode, whether the user changed anything (and the question before such changes are thrown away),
-// the record primed for an insert, and the keys every form shares: Ctrl+Enter in a multi-line field
-// saves (saveRequested()), and the decimal key of the numeric keypad types "." in the edits that take
-// dates and amounts, whatever the keyboard layout gives it (a keypad Delete, as the decimal key sends
-// with Num Lock off, too).
+// The controls of a record form bound to the fields of its record, as a QDataWidgetMapper that
+// submits by hand would bind them, with the store's Record as the model: loading and reading them,
+// view mode, whether the user changed anything (and the question before such changes are thrown
+// away), the record primed for an insert, and the keys every form shares: Ctrl+Enter in a multi-line
+// field saves (saveRequested()), and the decimal key of the numeric keypad types "." in the edits
+// that take dates and amounts, whatever the keyboard layout gives it (a keypad Delete, as the
+// decimal key sends with Num Lock off, too).
 //
-// The form owns the binding and its controls; the binding must go before the controls and the table.
+// The form owns the binding and its controls; the binding goes before the table.
 class RecordBinding : public QObject {
     Q_OBJECT
 public:
