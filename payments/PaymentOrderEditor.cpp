@@ -53,11 +53,6 @@ QString PaymentOrderEditor::caption() const
     return QStringLiteral(u"Платежный документ");
 }
 
-QString PaymentOrderEditor::cancelCaption() const
-{
-    return readOnly() ? QStringLiteral(u"Закрыть") : QStringLiteral(u"Нет");
-}
-
 PaymentOrderEditor::PrinterIcon PaymentOrderEditor::printerIcon(bool notPrinted)
 {
     return notPrinted ? PrinterIcon::CrossedPrinter : PrinterIcon::Printer;

@@ -39,7 +39,6 @@ public:
     std::optional<MessageBoxRequest> openingMessage() const;
 
     QString caption() const;
-    QString cancelCaption() const;
     // The icon beside "&Номер" and "о&т даты": crossed out while the box is ticked (not printed).
     static PrinterIcon printerIcon(bool notPrinted);
     // The payment kind list is hidden while "Без вида платежа" is ticked.

@@ -115,6 +115,7 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
         Marker, Inn, this));
     buildBar(context);
     mCopy = new QPushButton(QStringLiteral(" Копия"), this);
+    mCopy->setObjectName(QStringLiteral("copy"));
     mCopy->setToolTip(QStringLiteral("Сделать копию карточки контрагента"));
     addButton(mCopy);
     connect(mCopy, &QPushButton::clicked, this, &ClientListWindow::copyRecord);
@@ -153,6 +154,7 @@ void ClientListWindow::buildBar(WindowContext context)
     auto *bar = new QWidget(this);
     auto *searchLabel = new QLabel(QStringLiteral("Поиск"), bar);
     mSearch = new QLineEdit(bar);
+    mSearch->setObjectName(QStringLiteral("search"));
     mSearch->setMaxLength(kSearchLength);
     mSearch->setToolTip(QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"));
     mSearch->setStyleSheet(QStringLiteral("QLineEdit:focus { background: rgb(224, 255, 224); }"));

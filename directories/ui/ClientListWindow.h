@@ -31,10 +31,6 @@ public:
     // Opens the tables and shows the tab the mode opens on; false when they cannot be opened.
     bool start();
 
-    QLineEdit *searchField() const { return mSearch; }
-    QComboBox *kindChoice() const { return mKind; }
-    QPushButton *copyButton() const { return mCopy; }
-
     // Shows the records the search text finds on the current tab ("Поиск" and Enter).
     void search();
     void clearSearch();

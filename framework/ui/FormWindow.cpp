@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,11 +40,6 @@ MessageContext contextOf(const Table &table)
     return context;
 }
 
-bool isEnter(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
 std::unique_ptr<KeyOrder> identityOf(const TableDef &table)
 {
     const int identity = KeyOrder::identityKey(table);
@@ -54,34 +48,11 @@ std::unique_ptr<KeyOrder> identityOf(const TableDef &table)
     return std::make_unique<KeyOrder>(table, identity);
 }
 
-bool holdsWholeNumbers(FieldType type)
-{
-    switch (type) {
-    case FieldType::Byte:
-    case FieldType::Short:
-    case FieldType::UShort:
-    case FieldType::Long:
-    case FieldType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
-
-struct FormWindow::Binding {
-    QWidget *widget;
-    QString label;                          // without the accelerator
-    int field;                              // the field of an edit; -1 for check boxes and drop lists
-    std::optional<DisplayPicture> picture;  // none for multi-line text, check boxes and drop lists
-    ControlValue value = {};                // the number of a check box or a drop list
-    CheckValues check = {};
-};
 
 FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest request, QWidget *parent)
     : QDialog(parent), mContext(context), mRequest(request), mTable(std::make_unique<Table>(context.session, table)),
-      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mFields(new QFormLayout), mRows(mFields), mOk(new QPushButton(QStringLiteral("Да"), this)),
+      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mBinding(context, *mTable), mFields(new QFormLayout), mRows(mFields), mOk(new QPushButton(QStringLiteral("Да"), this)),
       mCancel(new QPushButton(QStringLiteral("Нет"), this)), mHelp(new QPushButton(QStringLiteral("Справка"), this))
 {
     mOk->setToolTip(QStringLiteral("Выполнить операцию"));
@@ -90,6 +61,7 @@ FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest
     mHelp->setVisible(false);
     connect(mOk, &QPushButton::clicked, this, &FormWindow::save);
     connect(mCancel, &QPushButton::clicked, this, &FormWindow::reject);
+    connect(&mBinding, &RecordBinding::saveRequested, this, &FormWindow::save);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -101,12 +73,8 @@ FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest
     layout->addLayout(buttons);
 }
 
-FormWindow::~FormWindow()
-{
-    // A window closed before its insert ended must not leave the primed record behind.
-    if (mRequest == FormRequest::Insert && !mCompleted)
-        mTable->cancelPrimed();
-}
+// A window closed before its insert ended leaves no primed record behind: the binding takes it out.
+FormWindow::~FormWindow() = default;
 
 void FormWindow::setCaptions(FormCaptions captions)
 {
@@ -154,6 +122,7 @@ void FormWindow::addTab(const QString &caption)
 {
     if (!mTabs) {
         mTabs = new QTabWidget(this);
+        mTabs->setObjectName(QStringLiteral("tabs"));
         mFields->addRow(mTabs);
     }
     auto *page = new QWidget(mTabs);
@@ -175,15 +144,9 @@ QLineEdit *FormWindow::createField(const QString &label, std::string_view field,
     if (!shown)
         throw std::invalid_argument("not a display picture: " + picture.toStdString());
     auto *edit = new QLineEdit(this);
-    if (shown->kind() == DisplayPicture::Kind::Text)
-        edit->setMaxLength(shown->width());
-    if (shown->alignsRight())
-        edit->setAlignment(Qt::AlignRight);
-    if (shown->kind() == DisplayPicture::Kind::Number || shown->kind() == DisplayPicture::Kind::Date)
-        edit->installEventFilter(this);
+    mBinding.bindField(edit, index, *shown, label);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::clamp(shown->width(), kNarrowestField, kWidestField));
     mTabChain.push_back(edit);
-    mBindings.push_back({edit, QString(label).remove(u'&'), index, shown});
     return edit;
 }
 
@@ -201,28 +164,21 @@ QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view f
     const int index = fieldOf(field);
     auto *edit = new QPlainTextEdit(this);
     edit->setTabChangesFocus(true);
-    edit->installEventFilter(this);
+    mBinding.bindText(edit, index);
     addRow(label, edit, beside);
-    mBindings.push_back({edit, QString(label).remove(u'&'), index, std::nullopt});
     return edit;
 }
 
 ControlValue FormWindow::fieldValue(std::string_view field) const
 {
-    const int index = fieldOf(field);
-    if (!holdsWholeNumbers(mRecord->def().fields.at(static_cast<std::size_t>(index)).type))
-        throw std::invalid_argument("a check box or a drop list needs an integer field: " + std::string(field));
-    return {
-        [index](const Record &record) { return record.integer(index); },
-        [index](Record &record, std::int64_t value) { record.setInteger(index, value); },
-    };
+    return RecordBinding::wholeNumber(mRecord->def(), fieldOf(field));
 }
 
 QCheckBox *FormWindow::createCheckBox(const QString &caption, ControlValue value, CheckValues values)
 {
     auto *box = new QCheckBox(caption, this);
     mTabChain.push_back(box);
-    mBindings.push_back({box, QString(caption).remove(u'&'), -1, std::nullopt, std::move(value), values});
+    mBinding.bindCheckBox(box, std::move(value), values);
     return box;
 }
 
@@ -249,7 +205,7 @@ QComboBox *FormWindow::addChoice(const QString &label, ControlValue value, const
     for (const ChoiceItem &item : items)
         list->addItem(item.caption, QVariant::fromValue<qlonglong>(item.value));
     mTabChain.push_back(list);
-    mBindings.push_back({list, QString(label).remove(u'&'), -1, std::nullopt, std::move(value)});
+    mBinding.bindChoice(list, std::move(value));
     placeRow(label, list, nullptr);
     return list;
 }
@@ -309,6 +265,7 @@ bool FormWindow::primeNew(const std::function<void(Record &)> &defaults)
         mContext.messages.report(mTable->error());
         return false;
     }
+    mBinding.holdPrimed();
     *mRecord = mTable->record();
     return true;
 }
@@ -359,80 +316,35 @@ void FormWindow::applyRequest()
             setTabOrder(previous, button);
         previous = button;
     }
-    if (mRequest != FormRequest::View) {
-        if (!mBindings.empty())
-            mBindings.front().widget->setFocus();
+    if (mRequest == FormRequest::View) {
+        mBinding.showViewOnly(ViewOnlyText::Disabled, mOk, mCancel);
         return;
     }
-    for (const Binding &binding : mBindings)
-        binding.widget->setEnabled(false);
-    mOk->setVisible(false);
-    mCancel->setText(QStringLiteral("Закрыть"));
-    mCancel->setDefault(true);
-    mCancel->setFocus();
+    if (QWidget *first = mBinding.firstControl())
+        first->setFocus();
 }
 
 void FormWindow::load(const Record &record)
 {
-    for (const Binding &binding : mBindings) {
-        if (auto *edit = qobject_cast<QLineEdit *>(binding.widget)) {
-            const QString text = formatField(record, binding.field, *binding.picture);
-            edit->setText(binding.picture->kind() == DisplayPicture::Kind::Text ? text : text.trimmed());
-        } else if (auto *area = qobject_cast<QPlainTextEdit *>(binding.widget)) {
-            area->setPlainText(record.text(binding.field));
-        } else if (auto *box = qobject_cast<QCheckBox *>(binding.widget)) {
-            box->setChecked(binding.value.read(record) != binding.check.off);
-        } else if (auto *list = qobject_cast<QComboBox *>(binding.widget)) {
-            list->setCurrentIndex(list->findData(QVariant::fromValue<qlonglong>(binding.value.read(record))));
-        }
-    }
+    mBinding.load(record);
     loadControls(record);
+    mBinding.setShown(record);
 }
 
-const FormWindow::Binding *FormWindow::collect(Record &record) const
+const QLineEdit *FormWindow::collect(Record &record) const
 {
-    for (const Binding &binding : mBindings) {
-        if (const auto *edit = qobject_cast<const QLineEdit *>(binding.widget)) {
-            if (!setFieldText(record, binding.field, *binding.picture, edit->text()))
-                return &binding;
-        } else if (const auto *area = qobject_cast<const QPlainTextEdit *>(binding.widget)) {
-            record.setText(binding.field, area->toPlainText());
-        } else if (const auto *box = qobject_cast<const QCheckBox *>(binding.widget)) {
-            collectCheckBox(binding, box->isChecked(), record);
-        } else if (const auto *list = qobject_cast<const QComboBox *>(binding.widget)) {
-            collectChoice(binding, list->currentData(), record);
-        }
-    }
+    if (const QLineEdit *unread = mBinding.collect(record))
+        return unread;
     collectControls(record);
     return nullptr;
 }
 
-// A control writes only what the user changed: a number it has no state for stays as it was.
-void FormWindow::collectCheckBox(const Binding &binding, bool checked, Record &record)
-{
-    const bool wasChecked = binding.value.read(record) != binding.check.off;
-    if (checked != wasChecked)
-        binding.value.write(record, checked ? binding.check.on : binding.check.off);
-}
-
-void FormWindow::collectChoice(const Binding &binding, const QVariant &picked, Record &record)
-{
-    if (!picked.isValid())
-        return;
-    const std::int64_t value = picked.toLongLong();
-    if (value != binding.value.read(record))
-        binding.value.write(record, value);
-}
-
-bool FormWindow::changed() const
+std::optional<Record> FormWindow::typed() const
 {
     Record edited = *mRecord;
-    return collect(edited) != nullptr || !(edited == *mRecord);
-}
-
-void FormWindow::warn(const QString &text)
-{
-    mContext.box.show({QStringLiteral("Внимание !"), text, MessageIcon::Warning, {}, 0});
+    if (collect(edited))
+        return std::nullopt;
+    return edited;
 }
 
 void FormWindow::save()
@@ -442,18 +354,17 @@ void FormWindow::save()
         return;
     }
     Record edited = *mRecord;
-    if (const Binding *bad = collect(edited)) {
-        warn(QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(bad->label, bad->picture->expectation()));
-        bad->widget->setFocus();
+    if (const QLineEdit *unread = collect(edited)) {
+        mBinding.warnUnread(unread);
         return;
     }
     complete(edited);
     if (auto problem = edited.validate()) {
-        warn(u' ' + *problem);
+        mBinding.warn(u' ' + *problem);
         return;
     }
     if (auto problem = check(edited)) {
-        warn(*problem);
+        mBinding.warn(*problem);
         return;
     }
     mTable->record() = edited;
@@ -463,6 +374,7 @@ void FormWindow::save()
     }
     *mRecord = edited;
     mCompleted = true;
+    mBinding.releasePrimed();
     QDialog::accept();
 }
 
@@ -481,31 +393,10 @@ void FormWindow::failedSave()
 
 void FormWindow::reject()
 {
-    if (mRequest != FormRequest::View && changed() &&
-        !mContext.messages.Throw(RecordMessage::LoseChanges, contextOf(*mTable)))
+    if (mRequest != FormRequest::View && !mBinding.mayDiscard(typed(), contextOf(*mTable)))
         return;
-    if (mRequest == FormRequest::Insert && !mTable->cancelPrimed())
-        mContext.messages.report(mTable->error());
+    mBinding.dropPrimed();
     QDialog::reject();
-}
-
-bool FormWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
-        const bool keypadPoint = key->modifiers().testFlag(Qt::KeypadModifier) &&
-                                 (key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period);
-        if (keypadPoint) {
-            edit->insert(QStringLiteral("."));
-            return true;
-        }
-    } else if (qobject_cast<QPlainTextEdit *>(watched) && isEnter(*key) && key->modifiers().testFlag(Qt::ControlModifier)) {
-        save();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace kovrida

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormRequest.h"
+#include "framework/ui/RecordBinding.h"
 #include "framework/ui/WindowContext.h"
 
 #include <QDialog>
@@ -23,7 +24,6 @@ class QTabWidget;
 namespace kovrida {
 
 class KeyOrder;
-class Record;
 class Table;
 struct TableDef;
 
@@ -34,19 +34,6 @@ struct FormCaptions {
     QString insert;
     QString change;
     QString view;
-};
-
-// How a check box or a drop list keeps its number in the record: a whole integer field, or a part
-// of one (a digit of packed options).
-struct ControlValue {
-    std::function<std::int64_t(const Record &record)> read;
-    std::function<void(Record &record, std::int64_t value)> write;
-};
-
-// The numbers a check box stores when checked and when not.
-struct CheckValues {
-    std::int64_t on = 1;
-    std::int64_t off = 0;
 };
 
 // An item of a drop list: the number stored and the text shown.
@@ -84,8 +71,6 @@ public:
     bool start(const Record *current, const std::function<void(Record &)> &defaults = {});
 
     FormRequest request() const { return mRequest; }
-    // The tab pages, when the form has any; nullptr otherwise.
-    QTabWidget *tabs() const { return mTabs; }
     // Whether the request was carried out (saved or deleted).
     bool completed() const { return mCompleted; }
     // The record as the request left it: as saved or deleted, else as read or primed.
@@ -149,24 +134,18 @@ protected:
     // checked (a name put on one line).
     virtual void complete(Record &record);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    struct Binding; // an edit control and the field it shows
-
     void placeRow(const QString &label, QWidget *edit, QWidget *beside);
     int fieldOf(std::string_view field) const;
-    static void collectCheckBox(const Binding &binding, bool checked, Record &record);
-    static void collectChoice(const Binding &binding, const QVariant &picked, Record &record);
     bool primeNew(const std::function<void(Record &)> &defaults);
     bool readAgain(const Record &current);
     void deleteAfterAsking();
     void applyRequest();
     void load(const Record &record);
-    const Binding *collect(Record &record) const;
-    bool changed() const;
+    // The record as the controls give it now; nullopt when a field does not read.
+    std::optional<Record> typed() const;
+    const QLineEdit *collect(Record &record) const;
     void failedSave();
-    void warn(const QString &text);
 
     WindowContext mContext;
     FormRequest mRequest;
@@ -175,7 +154,7 @@ private:
     std::unique_ptr<Record> mRecord;
     bool mCompleted = false;
     FormCaptions mCaptions;
-    std::vector<Binding> mBindings;
+    RecordBinding mBinding; // after the table, which it may still need as it goes
     std::vector<QWidget *> mTabChain; // the controls of the rows, in their order
     QFormLayout *mFields;
     QFormLayout *mRows; // where new rows go: the form, or the last tab page

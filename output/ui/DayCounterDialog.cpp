@@ -54,6 +54,8 @@ QLayout *DayCounterDialog::createPeriodRow()
 {
     mStart = new DateField(mContext, this);
     mEnd = new DateField(mContext, this);
+    mStart->setObjectName(QStringLiteral("start"));
+    mEnd->setObjectName(QStringLiteral("end"));
     auto *startLabel = new QLabel(QStringLiteral("Период &с:"), this);
     auto *endLabel = new QLabel(QStringLiteral("п&о:"), this);
     startLabel->setBuddy(mStart);

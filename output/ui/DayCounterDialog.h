@@ -26,8 +26,6 @@ public:
     DayCounterDialog(const Period &period, const DateDialogContext &context, QWidget *parent = nullptr);
 
     Period period() const { return mPeriod; }
-    DateField *startField() const { return mStart; }
-    DateField *endField() const { return mEnd; }
 
 private:
     QLayout *createPeriodRow();

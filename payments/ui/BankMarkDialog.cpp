@@ -25,6 +25,7 @@ BankMarkDialog::BankMarkDialog(const PaymentOrderBankMark &mark, const DateDialo
 {
     setWindowTitle(QStringLiteral("Вопрос"));
     auto *question = new QLabel(QStringLiteral("Изменить отметку прохождения банка ?"), this);
+    mDate->setObjectName(QStringLiteral("date"));
     mDate->setDate(mark.shownDate());
     mDate->editor()->setToolTip(QStringLiteral("Дата прохождения платежного документа по выписке из банка"));
     mDate->setEnabled(!mark.clears());

@@ -25,7 +25,6 @@ public:
 
     // The mark to store on "Да": the date shown, or kNoDate when the mark is cleared.
     DayNumber chosenDate() const;
-    DateField *dateField() const { return mDate; }
 
 private:
     const PaymentOrderBankMark &mMark;

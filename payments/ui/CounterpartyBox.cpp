@@ -28,6 +28,7 @@ CounterpartyBox::CounterpartyBox(const QString &title, Address address, QWidget 
       mBank(readOnlyField()), mBik1(readOnlyField()), mBik2(readOnlyField()), mAccount(readOnlyField()),
       mCorrAccount(readOnlyField())
 {
+    mName->setObjectName(QStringLiteral("name"));
     auto *fields = new QFormLayout(this);
     auto *innRow = pair(mInn, new QLabel(QStringLiteral("КПП"), this));
     innRow->addWidget(mKpp);

@@ -9,7 +9,8 @@ namespace kovrida {
 class Record;
 
 // The requisites of the payee or the payer of an order, read-only: ИНН, КПП, the name, the bank, the
-// two bank codes, the settlement and correspondent accounts, and for the payer the address.
+// two bank codes, the settlement and correspondent accounts, and for the payer the address. The name
+// field is called "name".
 class CounterpartyBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -19,9 +20,6 @@ public:
 
     // Shows the Clients record (a cleared one shows blanks).
     void showClient(const Record &client);
-
-    QLineEdit *nameField() const { return mName; }
-    QLineEdit *innField() const { return mInn; }
 
 private:
     QLineEdit *readOnlyField();

@@ -1,5 +1,6 @@
 #include "payments/ui/PlatForm.h"
 
+#include "framework/DisplayPicture.h"
 #include "framework/FieldText.h"
 #include "framework/MarkerPalette.h"
 #include "framework/RecordMessageIds.h"
@@ -49,17 +50,6 @@ constexpr int kSwatchSide = 16;
 // The key that opens the lookup of the KBK and tax-period fields.
 constexpr int kLookupKey = Qt::Key_F4;
 
-bool isEnter(const QKeyEvent &key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-bool isKeypadPoint(const QKeyEvent &key)
-{
-    return key.modifiers().testFlag(Qt::KeypadModifier) &&
-           (key.key() == Qt::Key_Comma || key.key() == Qt::Key_Period || key.key() == Qt::Key_Delete);
-}
-
 QWidget *row(std::initializer_list<QWidget *> widgets)
 {
     auto *holder = new QWidget;
@@ -84,24 +74,18 @@ QString storedLines(QString shown)
 
 } // namespace
 
-struct PlatForm::PictureField {
-    QLineEdit *edit;
-    int field;
-    DisplayPicture picture;
-    QString label; // without the accelerator
-};
-
 PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, const OrderSettings &settings,
                    PlatLookups lookups, QWidget *parent)
     : QDialog(parent), mContext(context), mPlat(plat), mSettings(settings), mLookups(std::move(lookups)),
-      mEditor(plat, request, settings.defaults, settings.dates.today),
+      mEditor(plat, request, settings.defaults, settings.dates.today), mBinding(context, plat),
       mClients(std::make_unique<Table>(context.session, tableDef("Clients"))), mTabs(new QTabWidget(this)),
       mDate(new DateField(settings.dates, this)), mDateHandle(new OrderDateHandle(this)),
       mDueDate(new DateField(settings.dates, this)), mProject(new QComboBox(this)),
       mNoPaymentKind(new QCheckBox(QStringLiteral("Без вида платежа"), this)), mPaymentKind(new QComboBox(this))
 {
     setWindowTitle(mEditor.caption());
-    mNumberedOrderOpen = mEditor.request() == FormRequest::Insert;
+    if (mEditor.request() == FormRequest::Insert)
+        mBinding.holdPrimed();
     mClients->open();
     mTabs->addTab(createDocumentTab(), QStringLiteral(" &1. Документ"));
     mTabs->setTabToolTip(0, QStringLiteral("Поля платежного документа"));
@@ -109,11 +93,16 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mTabs);
     layout->addLayout(createNumbers());
-    layout->addLayout(createButtons());
+    const DialogButtons buttons(this, kHelpTopic);
+    mOk = buttons.ok;
+    mCancel = buttons.cancel;
+    layout->addLayout(buttons.row);
+    nameControls();
+    bindLists();
     connectActions();
     load();
     applyViewMode();
-    mShown = fieldsRecord();
+    mBinding.setShown(fieldsRecord());
 }
 
 std::optional<Record> PlatForm::fieldsRecord()
@@ -128,41 +117,33 @@ std::optional<Record> PlatForm::fieldsRecord()
     return order;
 }
 
+// A new order the form did not save does not stay in the file, however the form was closed: the
+// binding takes it out.
 PlatForm::~PlatForm()
 {
     // The dialog hides as it is destroyed, which takes the focus out of a field: the field must not
     // be read by a form that is going.
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->disconnect(this);
-    dropNumberedOrder();
-}
-
-void PlatForm::dropNumberedOrder()
-{
-    // A new order the form did not save must not stay in the file, however the form was closed.
-    if (!mNumberedOrderOpen)
-        return;
-    mNumberedOrderOpen = false;
-    if (!mPlat.cancelPrimed())
-        mContext.messages.report(mPlat.error());
 }
 
 QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, const QString &picture)
 {
     auto *edit = new QLineEdit(this);
-    const DisplayPicture shown(picture);
-    if (shown.alignsRight())
-        edit->setAlignment(Qt::AlignRight);
-    if (shown.kind() == DisplayPicture::Kind::Text)
-        edit->setMaxLength(shown.width());
-    mPictureFields.push_back({edit, mPlat.record().field(field), shown, QString(label).remove(u'&')});
+    mBinding.bindField(edit, mPlat.record().field(field), DisplayPicture(picture), label);
     return edit;
+}
+
+ControlValue PlatForm::wholeNumber(std::string_view field) const
+{
+    return RecordBinding::wholeNumber(mPlat.def(), mPlat.record().field(field));
 }
 
 QCheckBox *PlatForm::printerBox(const QString &caption, std::string_view field)
 {
     auto *box = new QCheckBox(caption, this);
     box->setToolTip(QStringLiteral("Не печатать"));
+    mBinding.bindCheckBox(box, wholeNumber(field));
     connect(box, &QCheckBox::toggled, this, [this, box, field = std::string(field)](bool notPrinted) {
         mPlat.record().setInteger(field, notPrinted ? 1 : 0);
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(notPrinted)));
@@ -231,6 +212,7 @@ QLayout *PlatForm::createPurpose()
     mPurpose = new QPlainTextEdit(this);
     mPurpose->setToolTip(QStringLiteral("Введите назначение платежа"));
     mPurpose->setTabChangesFocus(true);
+    mBinding.saveOnCtrlEnter(mPurpose);
     mPurposeCount = new QLabel(this);
     mTemplateButton = new QPushButton(QStringLiteral("&Шаблон"), this);
     mTemplateButton->setToolTip(QStringLiteral("Выбрать шаблон назначения платежа"));
@@ -240,6 +222,7 @@ QLayout *PlatForm::createPurpose()
     mVatRate = new QLineEdit(this);
     mVatRate->setAlignment(Qt::AlignRight);
     mVatRate->setToolTip(QStringLiteral("Ставка НДС"));
+    mBinding.typePointOnKeypad(mVatRate);
     auto *label = new QLabel(QStringLiteral("Н&азначение платежа"), this);
     label->setBuddy(mPurpose);
     auto *buttons = new QHBoxLayout;
@@ -261,14 +244,18 @@ QLayout *PlatForm::createPurpose()
 
 QWidget *PlatForm::createIndicators()
 {
-    const std::pair<BudgetIndicator, QString> captions[] = {
-        {BudgetIndicator::BudgetCode, QStringLiteral("Код б&юджета (КБК)")},
-        {BudgetIndicator::Oktmo, QStringLiteral("Ко&д ОКТМО")},
-        {BudgetIndicator::Basis, QStringLiteral("&ОП")},
-        {BudgetIndicator::TaxPeriod, QStringLiteral("&НП")},
-        {BudgetIndicator::DocumentNumber, QStringLiteral("&№ док-та")},
-        {BudgetIndicator::DocumentDate, QStringLiteral("&Дата док-та")},
-        {BudgetIndicator::PaymentType, QStringLiteral("&ТП")},
+    const struct {
+        BudgetIndicator which;
+        QString caption;
+        QString name; // of the edit; its button's adds "Button"
+    } captions[] = {
+        {BudgetIndicator::BudgetCode, QStringLiteral("Код б&юджета (КБК)"), QStringLiteral("budgetCode")},
+        {BudgetIndicator::Oktmo, QStringLiteral("Ко&д ОКТМО"), QStringLiteral("oktmo")},
+        {BudgetIndicator::Basis, QStringLiteral("&ОП"), QStringLiteral("basis")},
+        {BudgetIndicator::TaxPeriod, QStringLiteral("&НП"), QStringLiteral("taxPeriod")},
+        {BudgetIndicator::DocumentNumber, QStringLiteral("&№ док-та"), QStringLiteral("documentNumber")},
+        {BudgetIndicator::DocumentDate, QStringLiteral("&Дата док-та"), QStringLiteral("documentDate")},
+        {BudgetIndicator::PaymentType, QStringLiteral("&ТП"), QStringLiteral("paymentType")},
     };
     const std::pair<BudgetIndicator, QString> tips[] = {
         {BudgetIndicator::BudgetCode, QStringLiteral("Выбрать код бюджетной классификации [F4]")},
@@ -278,8 +265,9 @@ QWidget *PlatForm::createIndicators()
     };
     auto *group = new QGroupBox(QStringLiteral("Коды налогов"), this);
     auto *fields = new QFormLayout(group);
-    for (const auto &[which, caption] : captions) {
+    for (const auto &[which, caption, name] : captions) {
         auto *edit = new QLineEdit(group);
+        edit->setObjectName(name);
         edit->setMaxLength(static_cast<int>(indicatorWidth(which)));
         mIndicators[static_cast<std::size_t>(which)] = edit;
         auto *label = new QLabel(caption, group);
@@ -290,6 +278,7 @@ QWidget *PlatForm::createIndicators()
             continue;
         }
         auto *button = toolButton(QStringLiteral("..."), tip->second);
+        button->setObjectName(name + QStringLiteral("Button"));
         mIndicatorButtons[static_cast<std::size_t>(which)] = button;
         fields->addRow(label, row({edit, button}));
     }
@@ -317,6 +306,7 @@ QWidget *PlatForm::createEnterpriseTab()
     mMarkerSwatch->setAutoFillBackground(true);
     mNote = new QPlainTextEdit(this);
     mNote->setTabChangesFocus(true);
+    mBinding.bindText(mNote, mPlat.record().field("DOC_REM"));
     auto *noteLabel = new QLabel(QStringLiteral("Приме&чание к документу"), this);
     noteLabel->setBuddy(mNote);
 
@@ -348,25 +338,49 @@ QLayout *PlatForm::createNumbers()
     return layout;
 }
 
-QLayout *PlatForm::createButtons()
+void PlatForm::fillList(QComboBox *list, const char *tableName)
 {
-    const DialogButtons buttons(this, kHelpTopic);
-    mOk = buttons.ok;
-    mCancel = buttons.cancel;
-    return buttons.row;
-}
-
-void PlatForm::fillList(QComboBox *list, const char *tableName, std::int64_t chosen)
-{
-    list->clear();
-    list->addItem(QString(), QVariant::fromValue(std::int64_t{0}));
+    list->addItem(QString(), QVariant::fromValue<qlonglong>(0));
     Table table(mContext.session, tableDef(tableName));
     if (table.open()) {
         table.set(table.key("BY_NAME"));
         while (table.next())
-            list->addItem(clipBlanks(table.record().text("NAME")), QVariant::fromValue(table.record().integer("NUMBER")));
+            list->addItem(clipBlanks(table.record().text("NAME")), QVariant::fromValue<qlonglong>(table.record().integer("NUMBER")));
     }
-    list->setCurrentIndex(list->findData(QVariant::fromValue(chosen)));
+}
+
+void PlatForm::bindLists()
+{
+    fillList(mProject, "Vid");
+    fillList(mPaymentKind, "Chem");
+    mBinding.bindChoice(mProject, wholeNumber("VID"));
+    mBinding.bindCheckBox(mNoPaymentKind, wholeNumber("ERASE_3"));
+    mBinding.bindChoice(mPaymentKind, wholeNumber("CHEM_VID"));
+}
+
+void PlatForm::nameControls()
+{
+    const std::pair<QObject *, QString> names[] = {
+        {mNumber, QStringLiteral("number")},
+        {mDate, QStringLiteral("date")},
+        {mDueDate, QStringLiteral("dueDate")},
+        {mAmount, QStringLiteral("amount")},
+        {mPayeeBox, QStringLiteral("payee")},
+        {mPayerBox, QStringLiteral("payer")},
+        {mPayeeButton, QStringLiteral("payeeButton")},
+        {mPayerButton, QStringLiteral("payerButton")},
+        {mPayeeNumber, QStringLiteral("payeeNumber")},
+        {mPayerNumber, QStringLiteral("payerNumber")},
+        {mPurpose, QStringLiteral("purpose")},
+        {mPurposeCount, QStringLiteral("purposeCount")},
+        {mTemplateButton, QStringLiteral("templateButton")},
+        {mVatButton, QStringLiteral("vatButton")},
+        {mBankPassage, QStringLiteral("bankPassage")},
+        {mOk, QStringLiteral("ok")},
+        {mCancel, QStringLiteral("cancel")},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(name);
 }
 
 void PlatForm::connectActions()
@@ -379,6 +393,10 @@ void PlatForm::connectActions()
         watched->installEventFilter(this);
     mDueDate->editor()->setAcceptDrops(true);
     mPurpose->viewport()->setAcceptDrops(true);
+    for (QLineEdit *edit : {indicatorField(BudgetIndicator::BudgetCode), indicatorField(BudgetIndicator::TaxPeriod),
+                            mDueDate->editor()})
+        mBinding.typePointOnKeypad(edit);
+    connect(&mBinding, &RecordBinding::saveRequested, this, &PlatForm::accept);
 
     connect(mPurpose, &QPlainTextEdit::textChanged, this, [this] {
         mPurposeCount->setText(QString::number(storedLines(mPurpose->toPlainText()).size()));
@@ -414,24 +432,15 @@ void PlatForm::connectActions()
 void PlatForm::load()
 {
     const Record &order = mPlat.record();
-    for (const PictureField &shown : mPictureFields) {
-        const QString text = formatField(order, shown.field, shown.picture);
-        shown.edit->setText(shown.picture.kind() == DisplayPicture::Kind::Text ? clipBlanks(text) : text.trimmed());
-    }
+    mBinding.load(order);
     mDate->setDate(static_cast<DayNumber>(order.integer("DATEX")));
     mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
-    mNoNumber->setChecked(order.integer("B1") != 0);
-    mNoDate->setChecked(order.integer("B2") != 0);
     for (QCheckBox *box : {mNoNumber, mNoDate})
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(box->isChecked())));
-    mNoPaymentKind->setChecked(order.integer("ERASE_3") != 0);
     mPaymentKind->setVisible(mEditor.paymentKindShown());
-    fillList(mProject, "Vid", order.integer("VID"));
-    fillList(mPaymentKind, "Chem", order.integer("CHEM_VID"));
     mVatRate->setText(QString::fromStdString(mEditor.vatRate().toString()));
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mIndicators[static_cast<std::size_t>(i)]->setText(clipBlanks(mEditor.indicator(static_cast<BudgetIndicator>(i))));
-    mNote->setPlainText(order.text("DOC_REM"));
     mBankPassage->setText(mEditor.bankPassageText());
     showPurpose();
     showPayee();
@@ -439,42 +448,28 @@ void PlatForm::load()
     showMarker();
 }
 
-std::optional<QString> PlatForm::collect()
+const QLineEdit *PlatForm::collect()
 {
     Record &order = mPlat.record();
-    for (const PictureField &shown : mPictureFields) {
-        if (!setFieldText(order, shown.field, shown.picture, shown.edit->text())) {
-            shown.edit->setFocus();
-            return QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(shown.label, shown.picture.expectation());
-        }
-    }
+    if (const QLineEdit *unread = mBinding.collect(order))
+        return unread;
     order.setInteger("DATEX", mDate->date());
     order.setInteger("SR1", mDueDate->date());
-    for (const auto &[list, field] : {std::pair{mProject, "VID"}, std::pair{mPaymentKind, "CHEM_VID"}}) {
-        if (list->currentIndex() >= 0)
-            order.setInteger(field, list->currentData().toLongLong());
-    }
-    order.setText("DOC_REM", mNote->toPlainText());
     commitPurpose();
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mEditor.setIndicator(static_cast<BudgetIndicator>(i), mIndicators[static_cast<std::size_t>(i)]->text());
-    return std::nullopt;
+    return nullptr;
 }
 
 bool PlatForm::commitAmount()
 {
-    const auto &amount = *std::find_if(mPictureFields.begin(), mPictureFields.end(),
-                                       [this](const PictureField &shown) { return shown.edit == mAmount; });
-    if (setFieldText(mPlat.record(), amount.field, amount.picture, mAmount->text())) {
-        if (const auto rate = Decimal::parse(mVatRate->text().trimmed().toStdString(), mEditor.vatRate().places()))
-            mEditor.setVatRate(*rate);
-        return true;
+    if (!mBinding.collectField(mAmount, mPlat.record())) {
+        mBinding.warnUnread(mAmount);
+        return false;
     }
-    ask({QStringLiteral("Внимание !"),
-         QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(amount.label, amount.picture.expectation()),
-         MessageIcon::Warning, {}, 0});
-    mAmount->setFocus();
-    return false;
+    if (const auto rate = Decimal::parse(mVatRate->text().trimmed().toStdString(), mEditor.vatRate().places()))
+        mEditor.setVatRate(*rate);
+    return true;
 }
 
 void PlatForm::commitPurpose()
@@ -531,10 +526,8 @@ void PlatForm::applyViewMode()
     }
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setReadOnly(true);
-    for (QPlainTextEdit *edit : {mPurpose, mNote})
-        edit->setReadOnly(true);
-    for (QWidget *control : std::initializer_list<QWidget *>{mNoNumber, mNoDate, mDate, mDueDate, mProject, mNoPaymentKind,
-                                                             mPaymentKind, mCalculator, mDefaultPayer, mTemplateButton,
+    mPurpose->setReadOnly(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{mDate, mDueDate, mCalculator, mDefaultPayer, mTemplateButton,
                                                              mClearButton, mVatButton, mMarkerButton})
         control->setEnabled(false);
     for (QToolButton *button : mIndicatorButtons) {
@@ -545,10 +538,7 @@ void PlatForm::applyViewMode()
     mPayerButton->setToolTip(QStringLiteral("Просмотр карточки предприятия"));
     mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("POTREB") != 0);
     mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("PAY") != 0);
-    mOk->setVisible(false);
-    mCancel->setText(mEditor.cancelCaption());
-    mCancel->setDefault(true);
-    mCancel->setFocus();
+    mBinding.showViewOnly(ViewOnlyText::ReadOnly, mOk, mCancel);
 }
 
 int PlatForm::ask(const MessageBoxRequest &request)
@@ -745,15 +735,6 @@ bool PlatForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto &key = static_cast<const QKeyEvent &>(*event);
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (edit && isKeypadPoint(key) && !edit->isReadOnly()) {
-        edit->insert(QStringLiteral("."));
-        return true;
-    }
-    if ((watched == mPurpose || watched == mNote) && isEnter(key) && key.modifiers().testFlag(Qt::ControlModifier)) {
-        accept();
-        return true;
-    }
     if (key.key() == kLookupKey && watched == indicatorField(BudgetIndicator::BudgetCode)) {
         lookUpBudgetCode(true);
         return true;
@@ -769,8 +750,8 @@ bool PlatForm::eventFilter(QObject *watched, QEvent *event)
 void PlatForm::accept()
 {
     if (!mEditor.readOnly()) {
-        if (const auto problem = collect()) {
-            ask({QStringLiteral("Внимание !"), *problem, MessageIcon::Warning, {}, 0});
+        if (const QLineEdit *unread = collect()) {
+            mBinding.warnUnread(unread);
             return;
         }
         if (!mEditor.save()) {
@@ -778,20 +759,16 @@ void PlatForm::accept()
             return;
         }
         mCompleted = true;
-        mNumberedOrderOpen = false;
+        mBinding.releasePrimed();
     }
     QDialog::accept();
 }
 
 void PlatForm::reject()
 {
-    // Changes the user typed are not thrown away without asking ("Изменения будут потеряны!").
-    if (!mEditor.readOnly()) {
-        const auto typed = fieldsRecord();
-        if (!(typed && mShown && *typed == *mShown) && !RecordMessages(mContext.box).Throw(RecordMessage::LoseChanges, {}))
-            return;
-    }
-    dropNumberedOrder();
+    if (!mEditor.readOnly() && !mBinding.mayDiscard(fieldsRecord(), {}))
+        return;
+    mBinding.dropPrimed();
     QDialog::reject();
 }
 

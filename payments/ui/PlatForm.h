@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/ui/RecordBinding.h"
 #include "framework/ui/WindowContext.h"
 #ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
-#include "framework/DisplayPicture.h"
 #include "payments/PaymentOrderEditor.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
@@ -13,7 +13,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -49,30 +48,6 @@ public:
     // Whether the request was carried out: the order saved or deleted.
     bool completed() const { return mCompleted; }
 
-    QTabWidget *tabs() const { return mTabs; }
-    QLineEdit *numberField() const { return mNumber; }
-    DateField *dateField() const { return mDate; }
-    DateField *dueDateField() const { return mDueDate; }
-    QLabel *dateHandle() const { return mDateHandle; }
-    QLineEdit *amountField() const { return mAmount; }
-    QLineEdit *payeeNumberField() const { return mPayeeNumber; }
-    QLineEdit *payerNumberField() const { return mPayerNumber; }
-    CounterpartyBox *payeeBox() const { return mPayeeBox; }
-    CounterpartyBox *payerBox() const { return mPayerBox; }
-    QToolButton *payeeButton() const { return mPayeeButton; }
-    QToolButton *payerButton() const { return mPayerButton; }
-    QPlainTextEdit *purposeField() const { return mPurpose; }
-    QLabel *purposeCount() const { return mPurposeCount; }
-    QPushButton *templateButton() const { return mTemplateButton; }
-    QPushButton *vatButton() const { return mVatButton; }
-    QLineEdit *indicatorField(BudgetIndicator which) const { return mIndicators.at(static_cast<std::size_t>(which)); }
-    QToolButton *indicatorButton(BudgetIndicator which) const;
-    QCheckBox *noPaymentKindBox() const { return mNoPaymentKind; }
-    QComboBox *paymentKindList() const { return mPaymentKind; }
-    QLabel *bankPassage() const { return mBankPassage; }
-    QPushButton *okButton() const { return mOk; }
-    QPushButton *cancelButton() const { return mCancel; }
-
     // "Да": reads the fields, then saves; stays open with a message when a field does not read or the
     // store refuses.
     void accept() override;
@@ -83,22 +58,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct PictureField; // an edit field shown and read through a display picture
-
     QWidget *createDocumentTab();
     QWidget *createEnterpriseTab();
     QLayout *createPurpose();
     QWidget *createIndicators();
     QLayout *createNumbers();
-    QLayout *createButtons();
     QLineEdit *pictureField(std::string_view field, const QString &label, const QString &picture);
+    ControlValue wholeNumber(std::string_view field) const;
     QCheckBox *printerBox(const QString &caption, std::string_view field);
     QToolButton *toolButton(const QString &text, const QString &tip);
-    void fillList(QComboBox *list, const char *table, std::int64_t chosen);
+    void fillList(QComboBox *list, const char *table);
+    void bindLists();
+    void nameControls();
     void connectActions();
+    QLineEdit *indicatorField(BudgetIndicator which) const { return mIndicators.at(static_cast<std::size_t>(which)); }
+    QToolButton *indicatorButton(BudgetIndicator which) const;
 
     void load();
-    std::optional<QString> collect();
+    // Reads the fields into the order; the first edit whose text does not read, nullptr when all read.
+    const QLineEdit *collect();
     std::optional<Record> fieldsRecord(); // the order as the fields read now; nullopt when one does not read
     bool commitAmount();
     void commitPurpose();
@@ -108,7 +86,6 @@ private:
     void showPayer();
     void showMarker();
     void applyViewMode();
-    void dropNumberedOrder();
 
     std::optional<Record> client(std::int64_t number);
     using CounterpartyLookup = std::function<std::optional<Record>(QWidget *, std::int64_t)>;
@@ -135,14 +112,12 @@ private:
     OrderSettings mSettings;
     PlatLookups mLookups;
     PaymentOrderEditor mEditor;
-    std::optional<Record> mShown; // the order as its fields first read, to tell whether the user changed it
+    RecordBinding mBinding;
     std::unique_ptr<Table> mClients;
     bool mCompleted = false;
-    bool mNumberedOrderOpen = false; // an insert the form has neither saved nor dropped yet
     bool mOpeningShown = false;
     bool mLookingUp = false; // a lookup window is open: leaving a field must not start another
 
-    std::vector<PictureField> mPictureFields;
     QTabWidget *mTabs;
     QLineEdit *mNumber = nullptr;
     QCheckBox *mNoNumber = nullptr;

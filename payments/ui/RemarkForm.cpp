@@ -28,10 +28,13 @@ RemarkForm::RemarkForm(WindowContext context, FormRequest request, QWidget *pare
                  QStringLiteral("Просмотр шаблона")});
     setHelpTopic(QStringLiteral("FormRemark.htm"));
     mName = addField(QStringLiteral("&Наименование"), "NAME", QStringLiteral("@s40"));
+    mName->setObjectName(QStringLiteral("name"));
     QWidget *insertChoice = createInsertChoice();
     addSection(insertChoice, mReplace);
     mExpand = addCheckBox(QStringLiteral("Произвести &расчет шаблонов"), "CALC");
+    mExpand->setObjectName(QStringLiteral("expand"));
     mText = addTextArea(QStringLiteral("&Шаблон назначения платежа"), "REMARK");
+    mText->setObjectName(QStringLiteral("text"));
     addSection(createHelpText());
     setWindowTitle(QStringLiteral("Назначение платежа"));
 }
@@ -40,8 +43,10 @@ QWidget *RemarkForm::createInsertChoice()
 {
     auto *group = new QGroupBox(QStringLiteral(" &Способ подстановки в назначение платежа "), this);
     mReplace = new QRadioButton(kReplace, group);
+    mReplace->setObjectName(QStringLiteral("replace"));
     mReplace->setToolTip(QStringLiteral("При выборе шаблона - заменить назначение платежа в документе"));
     mAdd = new QRadioButton(kAdd, group);
+    mAdd->setObjectName(QStringLiteral("add"));
     mAdd->setToolTip(QStringLiteral("При выборе шаблона - дополнить назначение платежа в документе"));
     auto *layout = new QHBoxLayout(group);
     layout->addWidget(mReplace);

@@ -19,12 +19,6 @@ class RemarkForm : public FormWindow {
 public:
     RemarkForm(WindowContext context, FormRequest request, QWidget *parent = nullptr);
 
-    QLineEdit *nameField() const { return mName; }
-    QRadioButton *replaceChoice() const { return mReplace; }
-    QRadioButton *addChoice() const { return mAdd; }
-    QCheckBox *expandBox() const { return mExpand; }
-    QPlainTextEdit *textField() const { return mText; }
-
 protected:
     void prepare(Record &record) override;
     void loadControls(const Record &record) override;

@@ -28,6 +28,7 @@ QWidget *RemarkPanel::createCurrent()
 {
     auto *group = new QGroupBox(QStringLiteral("Текущий шаблон"), this);
     mInsertMode = new QLabel(group);
+    mInsertMode->setObjectName(QStringLiteral("insertMode"));
     mText = new QPlainTextEdit(group);
     mText->setReadOnly(true);
     mText->setFocusPolicy(Qt::NoFocus);
@@ -43,9 +44,11 @@ QWidget *RemarkPanel::createExample()
 {
     auto *group = new QGroupBox(QStringLiteral(" Пример расчета шаблона назначения платежа "), this);
     mAmount = new QLineEdit(group);
+    mAmount->setObjectName(QStringLiteral("amount"));
     mAmount->setAlignment(Qt::AlignRight);
     mAmount->setToolTip(QStringLiteral("Сумма документа для примера расчета"));
     mExample = new QPlainTextEdit(group);
+    mExample->setObjectName(QStringLiteral("example"));
     mExample->setReadOnly(true);
     mExample->setFocusPolicy(Qt::NoFocus);
     auto *amountLabel = new QLabel(QStringLiteral("Су&мма документа"), group);

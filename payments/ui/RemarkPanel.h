@@ -28,11 +28,6 @@ public:
     // Shows the template (nothing when the list is empty).
     void showTemplate(const std::optional<Record> &remark);
 
-    QLabel *insertModeLabel() const { return mInsertMode; }
-    QPlainTextEdit *textView() const { return mText; }
-    QLabel *expandMark() const { return mExpandMark; }
-    QLineEdit *amountField() const { return mAmount; }
-    QPlainTextEdit *exampleView() const { return mExample; }
     QPushButton *copyButton() const { return mCopy; }
 
 private:

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kovrida {
 
 namespace {
@@ -37,6 +39,10 @@ TaxPeriodDialog::TaxPeriodDialog(const QDate &date, const QString &currentText, 
     mYear->setRange(0, kLastYear);
     mYear->setValue(mPeriod.year());
     mYear->setToolTip(QStringLiteral("Укажите год налогового периода"));
+    for (const auto &[control, name] : {std::pair<QWidget *, QString>{mMonth, QStringLiteral("month")},
+                                        {mQuarter, QStringLiteral("quarter")}, {mHalfYear, QStringLiteral("halfYear")},
+                                        {mYear, QStringLiteral("year")}, {mResult, QStringLiteral("result")}})
+        control->setObjectName(name);
 
     auto *lists = new QFormLayout;
     lists->addRow(QStringLiteral("&Месяц"), mMonth);
@@ -61,8 +67,9 @@ TaxPeriodDialog::TaxPeriodDialog(const QDate &date, const QString &currentText, 
     connect(mQuarter, &QComboBox::currentIndexChanged, this, [this](int index) { mPeriod.setQuarter(index + 1); showPeriod(); });
     connect(mHalfYear, &QComboBox::currentIndexChanged, this, [this](int index) { mPeriod.setHalfYear(index + 1); showPeriod(); });
     connect(mYear, &QSpinBox::valueChanged, this, [this](int year) { mPeriod.setYear(year); showPeriod(); });
-    kindChoice(mPeriod.kind())->setChecked(true);
-    kindChoice(mPeriod.kind())->setFocus();
+    QRadioButton *kind = mKinds.at(static_cast<std::size_t>(mPeriod.kind()));
+    kind->setChecked(true);
+    kind->setFocus();
     showPeriod();
 }
 
@@ -74,6 +81,7 @@ QWidget *TaxPeriodDialog::createKinds()
     for (int i = 0; i < TaxPeriod::kKindCount; ++i) {
         const auto kind = static_cast<TaxPeriod::Kind>(i);
         auto *choice = new QRadioButton(TaxPeriod::kindText(kind), kinds);
+        choice->setObjectName(QStringLiteral("kind%1").arg(i));
         connect(choice, &QRadioButton::toggled, this, [this, kind](bool on) {
             if (!on)
                 return;

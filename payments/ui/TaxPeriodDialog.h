@@ -25,13 +25,6 @@ public:
     // The ten characters of the period built ("КВ.03.2024").
     QString result() const { return mPeriod.text(); }
 
-    QRadioButton *kindChoice(TaxPeriod::Kind kind) const { return mKinds.at(static_cast<std::size_t>(kind)); }
-    QComboBox *monthList() const { return mMonth; }
-    QComboBox *quarterList() const { return mQuarter; }
-    QComboBox *halfYearList() const { return mHalfYear; }
-    QSpinBox *yearField() const { return mYear; }
-    QLabel *resultLabel() const { return mResult; }
-
 private:
     QWidget *createKinds();
     void showPeriod();

@@ -26,6 +26,9 @@ WorkingDateDialog::WorkingDateDialog(WorkingDate &workingDate, const DateDialogC
       mFixedDate(new QRadioButton(QStringLiteral("&Фиксированную дату"), this)), mDate(new DateField(dates, this))
 {
     setWindowTitle(QStringLiteral("Изменение текущей даты работы"));
+    mComputerDate->setObjectName(QStringLiteral("computerDate"));
+    mFixedDate->setObjectName(QStringLiteral("fixedDate"));
+    mDate->setObjectName(QStringLiteral("date"));
     mDate->setToolTip(QStringLiteral("Укажите дату для работы по умолчанию"));
     mDate->editor()->setToolTip(mDate->toolTip());
     mDate->setDate(mChoice.fixed() ? mChoice.date() : dates.today);

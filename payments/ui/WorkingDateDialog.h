@@ -22,10 +22,6 @@ public:
     // `dates.today` is the computer's date; `workingDate` and `box` must outlive the dialog.
     WorkingDateDialog(WorkingDate &workingDate, const DateDialogContext &dates, MessageBox &box, QWidget *parent = nullptr);
 
-    QRadioButton *computerDateChoice() const { return mComputerDate; }
-    QRadioButton *fixedDateChoice() const { return mFixedDate; }
-    DateField *dateField() const { return mDate; }
-
     void accept() override;
 
 private:

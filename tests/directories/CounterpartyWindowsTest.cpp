@@ -7,6 +7,7 @@
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "tests/directories/CounterpartyFixture.h"
+#include "tests/support/Children.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::child;
 
 constexpr int kYes = 0;
 constexpr int kNo = 1;
@@ -221,23 +223,25 @@ TEST_F(CounterpartyListTest, SearchFindsAccountDigitsAndEmptySearchShowsAll)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     EXPECT_EQ(names(list), QStringList({u"ООО Альфа"_s, u"ООО Бета"_s}));
 
-    list.searchField()->setFocus();
-    QTest::keyClicks(list.searchField(), u"12345"_s);
-    QTest::keyClick(list.searchField(), Qt::Key_Return);
+    QLineEdit *search = child<QLineEdit>(list, u"search"_s);
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClicks(search, u"12345"_s);
+    QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(names(list), QStringList({u"ООО Альфа"_s}));
     EXPECT_EQ(QApplication::focusWidget(), list.view());
 
-    list.searchField()->clear();
-    list.searchField()->setFocus();
-    QTest::keyClicks(list.searchField(), u"nomatch"_s);
-    EXPECT_EQ(list.searchField()->text(), u"NOMATCH"_s);
-    QTest::keyClick(list.searchField(), Qt::Key_Return);
+    search->clear();
+    search->setFocus();
+    QTest::keyClicks(search, u"nomatch"_s);
+    EXPECT_EQ(search->text(), u"NOMATCH"_s);
+    QTest::keyClick(search, Qt::Key_Return);
     EXPECT_TRUE(names(list).isEmpty());
-    EXPECT_FALSE(list.copyButton()->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(list, u"copy"_s)->isEnabled());
 
     QTest::keyClick(list.view(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(names(list).size(), 2);
-    EXPECT_TRUE(list.copyButton()->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(list, u"copy"_s)->isEnabled());
 }
 
 TEST_F(CounterpartyListTest, FaultyRequisitesAreDrawnRedAndYellowWhenHighlighted)

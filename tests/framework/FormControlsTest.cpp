@@ -1,6 +1,8 @@
 #include "framework/ui/FormWindow.h"
 
 #include "store/Record.h"
+
+#include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -18,6 +20,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::child;
 using test::type;
 
 constexpr CheckValues kAmountOnOff = {7, 3};
@@ -159,16 +162,17 @@ TEST_F(FormControlsTest, TabsSwitchByAltDigitAndCtrlTab)
 {
     const Record variant = addVariant({0, 3, 0});
     auto form = open(variant, FormRequest::Change);
-    ASSERT_NE(form->tabs(), nullptr);
-    EXPECT_EQ(form->tabs()->count(), 2);
-    EXPECT_EQ(form->tabs()->currentIndex(), 0);
+    QTabWidget *tabs = child<QTabWidget>(*form, u"tabs"_s);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 0);
     type(Qt::Key_2, Qt::AltModifier);
-    EXPECT_EQ(form->tabs()->currentIndex(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
     type(Qt::Key_1, Qt::AltModifier);
-    EXPECT_EQ(form->tabs()->currentIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
     form->mName->setFocus();
     type(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(form->tabs()->currentIndex(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(form->mName->isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include "output/ui/DateField.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
+#include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::child;
 using test::day;
 using test::type;
 using test::typeLetter;
@@ -90,8 +92,8 @@ TEST_F(DayCounterDialogTest, OneWeekFromMondayToSunday)
 TEST_F(DayCounterDialogTest, WithoutDatesCountsTheDefaultPeriod)
 {
     const DayCounterDialog &counter = open(kNoDate, kNoDate);
-    EXPECT_EQ(counter.startField()->editor()->text(), u"01.01.2024"_s);
-    EXPECT_EQ(counter.endField()->editor()->text(), u"15.05.2024"_s);
+    EXPECT_EQ(child<DateField>(counter, u"start"_s)->editor()->text(), u"01.01.2024"_s);
+    EXPECT_EQ(child<DateField>(counter, u"end"_s)->editor()->text(), u"15.05.2024"_s);
     EXPECT_TRUE(showsText(counter, u"Кол-во дней в периоде: 136"_s));
     EXPECT_EQ(countBeside(counter, u"Понедельник"_s), u"20"_s);
 }
@@ -102,14 +104,14 @@ TEST_F(DayCounterDialogTest, TypedDatesKeepTheStartBeforeTheEnd)
     typeText(u"25032024"_s);
     type(Qt::Key_Tab);
     EXPECT_EQ(counter.period(), (Period{day(2024, 3, 20), day(2024, 3, 20)}));
-    EXPECT_EQ(counter.startField()->editor()->text(), u"20.03.2024"_s);
+    EXPECT_EQ(child<DateField>(counter, u"start"_s)->editor()->text(), u"20.03.2024"_s);
     EXPECT_TRUE(showsText(counter, u"Кол-во дней в периоде: 1"_s));
 
     typeLetter(u'о', Qt::AltModifier);  // "п&о:"
     typeText(u"05032024"_s);
     type(Qt::Key_Return);
     EXPECT_EQ(counter.period(), (Period{day(2024, 3, 20), day(2024, 3, 20)}));
-    EXPECT_EQ(counter.endField()->editor()->text(), u"20.03.2024"_s);
+    EXPECT_EQ(child<DateField>(counter, u"end"_s)->editor()->text(), u"20.03.2024"_s);
 
     typeText(u"31122024"_s);
     type(Qt::Key_Return);
@@ -119,10 +121,10 @@ TEST_F(DayCounterDialogTest, TypedDatesKeepTheStartBeforeTheEnd)
 TEST_F(DayCounterDialogTest, TextThatIsNoDateIsNotTaken)
 {
     DayCounterDialog &counter = open(day(2024, 3, 10), day(2024, 3, 20));
-    QSignalSpy entered(counter.startField(), &DateField::dateEntered);
+    QSignalSpy entered(child<DateField>(counter, u"start"_s), &DateField::dateEntered);
     typeText(u"31022024"_s);
     type(Qt::Key_Tab);
-    EXPECT_EQ(counter.startField()->editor()->text(), u"10.03.2024"_s);
+    EXPECT_EQ(child<DateField>(counter, u"start"_s)->editor()->text(), u"10.03.2024"_s);
     EXPECT_EQ(counter.period().start, day(2024, 3, 10));
     EXPECT_EQ(entered.count(), 0);
 }
@@ -155,7 +157,7 @@ TEST_F(DayCounterDialogTest, CalendarButtonByKeys)
     type(Qt::Key_Space);
     EXPECT_TRUE(script.played());
     EXPECT_EQ(counter.period(), (Period{day(2024, 2, 10), day(2024, 3, 20)}));
-    EXPECT_EQ(counter.focusWidget(), counter.startField()->editor());
+    EXPECT_EQ(counter.focusWidget(), child<DateField>(counter, u"start"_s)->editor());
 }
 
 TEST_F(DayCounterDialogTest, EscapeClosesAndDeletesTheWindow)

@@ -6,6 +6,7 @@
 #include "output/ui/DateField.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
+#include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::child;
 using test::day;
 using test::type;
 using test::typeText;
@@ -164,8 +166,8 @@ TEST_F(PeriodDialogTest, DaysButtonOpensTheCounterForTheShownPeriod)
     DayCounterDialog *counter = nullptr;
     ASSERT_TRUE(waitFor([&] { return (counter = dialog.findChild<DayCounterDialog *>()) != nullptr; }));
     EXPECT_TRUE(counter->isVisible());
-    EXPECT_EQ(counter->startField()->editor()->text(), u"01.02.2024"_s);
-    EXPECT_EQ(counter->endField()->editor()->text(), u"29.02.2024"_s);
+    EXPECT_EQ(child<DateField>(*counter, u"start"_s)->editor()->text(), u"01.02.2024"_s);
+    EXPECT_EQ(child<DateField>(*counter, u"end"_s)->editor()->text(), u"29.02.2024"_s);
     EXPECT_TRUE(dialog.isVisible());
 }
 

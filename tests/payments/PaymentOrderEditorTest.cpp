@@ -72,17 +72,15 @@ TEST_F(PaymentOrderEditorTest, CaptionsFollowTheRequest)
     const struct {
         FormRequest request;
         QString caption;
-        QString cancel;
         bool readOnly;
     } cases[] = {
-        {FormRequest::Change, u"Изменить платежку ?"_s, u"Нет"_s, false},
-        {FormRequest::View, u"Просмотр платежки"_s, u"Закрыть"_s, true},
-        {FormRequest::Delete, u"Платежный документ"_s, u"Нет"_s, false},
+        {FormRequest::Change, u"Изменить платежку ?"_s, false},
+        {FormRequest::View, u"Просмотр платежки"_s, true},
+        {FormRequest::Delete, u"Платежный документ"_s, false},
     };
     for (const auto &c : cases) {
         const PaymentOrderEditor editor(*mPlat, c.request, mDefaults, kWorkingDay);
         EXPECT_EQ(editor.caption(), c.caption);
-        EXPECT_EQ(editor.cancelCaption(), c.cancel);
         EXPECT_EQ(editor.readOnly(), c.readOnly);
         EXPECT_EQ(editor.openingMessage(), std::nullopt);
     }

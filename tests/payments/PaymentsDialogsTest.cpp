@@ -7,6 +7,7 @@
 #include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
 #include "shell/WorkingDate.h"
+#include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -23,8 +24,14 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::child;
 
 const QDate kToday(2024, 3, 30);
+
+QRadioButton *kindChoice(const TaxPeriodDialog &dialog, TaxPeriod::Kind kind)
+{
+    return child<QRadioButton>(dialog, u"kind%1"_s.arg(static_cast<int>(kind)));
+}
 
 TEST(TaxPeriodDialogTest, OpensOnThePeriodTheIndicatorStates)
 {
@@ -42,30 +49,30 @@ TEST(TaxPeriodDialogTest, OpensOnThePeriodTheIndicatorStates)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         TaxPeriodDialog dialog(QDate(2023, 8, 14), c.text, nullptr);
-        EXPECT_TRUE(dialog.kindChoice(c.kind)->isChecked());
-        EXPECT_EQ(dialog.monthList()->currentIndex() + 1, c.month);
-        EXPECT_EQ(dialog.quarterList()->currentIndex() + 1, c.quarter);
-        EXPECT_EQ(dialog.yearField()->value(), c.year);
+        EXPECT_TRUE(kindChoice(dialog, c.kind)->isChecked());
+        EXPECT_EQ(child<QComboBox>(dialog, u"month"_s)->currentIndex() + 1, c.month);
+        EXPECT_EQ(child<QComboBox>(dialog, u"quarter"_s)->currentIndex() + 1, c.quarter);
+        EXPECT_EQ(child<QSpinBox>(dialog, u"year"_s)->value(), c.year);
     }
 }
 
 TEST(TaxPeriodDialogTest, ResultFollowsEveryChoice)
 {
     TaxPeriodDialog dialog(QDate(2024, 5, 20), QString(), nullptr);
-    EXPECT_EQ(dialog.resultLabel()->text(), u"Д1.05.2024"_s);
-    EXPECT_TRUE(dialog.monthList()->isEnabled());
-    EXPECT_FALSE(dialog.quarterList()->isEnabled());
+    EXPECT_EQ(child<QLabel>(dialog, u"result"_s)->text(), u"Д1.05.2024"_s);
+    EXPECT_TRUE(child<QComboBox>(dialog, u"month"_s)->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(dialog, u"quarter"_s)->isEnabled());
 
-    QTest::mouseClick(dialog.kindChoice(TaxPeriod::Kind::Quarter), Qt::LeftButton);
-    EXPECT_EQ(dialog.resultLabel()->text(), u"КВ.02.2024"_s);
-    EXPECT_FALSE(dialog.monthList()->isEnabled());
-    EXPECT_TRUE(dialog.quarterList()->isEnabled());
+    QTest::mouseClick(kindChoice(dialog, TaxPeriod::Kind::Quarter), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(dialog, u"result"_s)->text(), u"КВ.02.2024"_s);
+    EXPECT_FALSE(child<QComboBox>(dialog, u"month"_s)->isEnabled());
+    EXPECT_TRUE(child<QComboBox>(dialog, u"quarter"_s)->isEnabled());
 
-    dialog.quarterList()->setCurrentIndex(3);
-    dialog.yearField()->setValue(2025);
-    EXPECT_EQ(dialog.resultLabel()->text(), u"КВ.04.2025"_s);
+    child<QComboBox>(dialog, u"quarter"_s)->setCurrentIndex(3);
+    child<QSpinBox>(dialog, u"year"_s)->setValue(2025);
+    EXPECT_EQ(child<QLabel>(dialog, u"result"_s)->text(), u"КВ.04.2025"_s);
 
-    QTest::mouseClick(dialog.kindChoice(TaxPeriod::Kind::Year), Qt::LeftButton);
+    QTest::mouseClick(kindChoice(dialog, TaxPeriod::Kind::Year), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), u"ГД.00.2025"_s);
 }
 
@@ -84,8 +91,8 @@ protected:
     // Chooses a fixed date, types it and presses "Да".
     void fix(WorkingDateDialog &dialog, const QString &typed)
     {
-        QTest::mouseClick(dialog.fixedDateChoice(), Qt::LeftButton);
-        QLineEdit *editor = dialog.dateField()->editor();
+        QTest::mouseClick(child<QRadioButton>(dialog, u"fixedDate"_s), Qt::LeftButton);
+        QLineEdit *editor = child<DateField>(dialog, u"date"_s)->editor();
         editor->setFocus();
         editor->selectAll();
         QTest::keyClicks(editor, QString(typed).remove(u'.'));
@@ -100,10 +107,10 @@ protected:
 TEST_F(WorkingDateDialogTest, OpensOnTheComputersDateWhenTheWorkingDateIsToday)
 {
     auto dialog = open();
-    EXPECT_TRUE(dialog->computerDateChoice()->isChecked());
-    EXPECT_FALSE(dialog->dateField()->isVisible());
-    QTest::mouseClick(dialog->fixedDateChoice(), Qt::LeftButton);
-    EXPECT_TRUE(dialog->dateField()->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(*dialog, u"computerDate"_s)->isChecked());
+    EXPECT_FALSE(child<DateField>(*dialog, u"date"_s)->isVisible());
+    QTest::mouseClick(child<QRadioButton>(*dialog, u"fixedDate"_s), Qt::LeftButton);
+    EXPECT_TRUE(child<DateField>(*dialog, u"date"_s)->isVisible());
 }
 
 TEST_F(WorkingDateDialogTest, FixedDateWithinTheBoundsIsSet)
@@ -115,8 +122,8 @@ TEST_F(WorkingDateDialogTest, FixedDateWithinTheBoundsIsSet)
     EXPECT_TRUE(box.shown().empty());
 
     auto again = open();
-    EXPECT_TRUE(again->fixedDateChoice()->isChecked());
-    EXPECT_EQ(again->dateField()->editor()->text(), u"15.05.2024"_s);
+    EXPECT_TRUE(child<QRadioButton>(*again, u"fixedDate"_s)->isChecked());
+    EXPECT_EQ(child<DateField>(*again, u"date"_s)->editor()->text(), u"15.05.2024"_s);
 }
 
 TEST_F(WorkingDateDialogTest, DateBeyond2090IsRefusedAndClearsTheWorkingDate)
@@ -135,9 +142,9 @@ TEST_F(WorkingDateDialogTest, ComputersDateClearsAFixedOne)
 {
     workingDate.set(dayNumberFromDate(QDate(2024, 5, 15)));
     auto dialog = open();
-    EXPECT_TRUE(dialog->fixedDateChoice()->isChecked());
-    QTest::mouseClick(dialog->computerDateChoice(), Qt::LeftButton);
-    QTest::keyClick(dialog->computerDateChoice(), Qt::Key_Return);
+    EXPECT_TRUE(child<QRadioButton>(*dialog, u"fixedDate"_s)->isChecked());
+    QTest::mouseClick(child<QRadioButton>(*dialog, u"computerDate"_s), Qt::LeftButton);
+    QTest::keyClick(child<QRadioButton>(*dialog, u"computerDate"_s), Qt::Key_Return);
     EXPECT_EQ(workingDate.stored(), kNoDate);
 }
 
@@ -169,7 +176,7 @@ TEST(BankMarkDialogTest, SetsAndClearsTheMarkOfAnOrder)
         auto *mark = qobject_cast<BankMarkDialog *>(&dialog);
         ASSERT_TRUE(mark);
         EXPECT_EQ(mark->chosenDate(), dates.today); // a new mark starts on the working date
-        mark->dateField()->setDate(statement);
+        child<DateField>(*mark, u"date"_s)->setDate(statement);
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     EXPECT_TRUE(askBankMark(*store.session, *plat, false, dates, store.box, nullptr));

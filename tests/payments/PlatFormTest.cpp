@@ -3,6 +3,7 @@
 #include "payments/ui/PlatForm.h"
 
 #include "app/ProgramLookups.h"
+#include "framework/ui/FormWindow.h"
 #include "framework/ui/ListWindow.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
@@ -12,6 +13,7 @@
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"
+#include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -34,12 +36,19 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
-using test::type;
 using test::amount;
+using test::child;
+using test::type;
 
 DayNumber day(int year, int month, int dayOfMonth)
 {
     return dayNumberFromDate(QDate(year, month, dayOfMonth));
+}
+
+// The name the form's counterparty box ("payee" or "payer") shows.
+QString shownName(const PlatForm &form, const QString &box)
+{
+    return child<QLineEdit>(*child<CounterpartyBox>(form, box), u"name"_s)->text();
 }
 
 PaymentOrderRemark remarkOf(Record order)
@@ -143,22 +152,22 @@ TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
     auto form = open(FormRequest::Insert);
 
     EXPECT_EQ(form->windowTitle(), u"Добавить платежку ?"_s);
-    EXPECT_EQ(form->dateField()->editor()->text(), u"01.04.2024"_s);
-    EXPECT_EQ(form->numberField()->text(), u"1"_s);
-    EXPECT_EQ(form->payerBox()->nameField()->text(), u"ООО Наше предприятие"_s);
-    EXPECT_EQ(form->bankPassage()->text(), u"Нет выписки из банка"_s);
+    EXPECT_EQ(child<DateField>(*form, u"date"_s)->editor()->text(), u"01.04.2024"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"number"_s)->text(), u"1"_s);
+    EXPECT_EQ(shownName(*form, u"payer"_s), u"ООО Наше предприятие"_s);
+    EXPECT_EQ(child<QLabel>(*form, u"bankPassage"_s)->text(), u"Нет выписки из банка"_s);
 
-    retype(form->amountField(), u"1500"_s);
-    QTest::keyClick(form->amountField(), Qt::Key_Comma, Qt::KeypadModifier); // the keypad's decimal key
-    type(form->amountField(), u"50"_s);
-    EXPECT_EQ(form->amountField()->text(), u"1500.50"_s);
-    retype(form->payeeNumberField(), u"3"_s);
-    QTest::keyClick(form->payeeNumberField(), Qt::Key_Tab);
-    EXPECT_EQ(form->payeeBox()->nameField()->text(), u"ООО Получатель"_s);
-    type(form->purposeField(), u"За товар"_s);
-    EXPECT_EQ(form->purposeCount()->text(), u"8"_s);
-    retype(form->indicatorField(BudgetIndicator::Oktmo), u"45000000"_s);
-    QTest::keyClick(form->purposeField(), Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter saves
+    retype(child<QLineEdit>(*form, u"amount"_s), u"1500"_s);
+    QTest::keyClick(child<QLineEdit>(*form, u"amount"_s), Qt::Key_Comma, Qt::KeypadModifier); // the keypad's decimal key
+    type(child<QLineEdit>(*form, u"amount"_s), u"50"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"amount"_s)->text(), u"1500.50"_s);
+    retype(child<QLineEdit>(*form, u"payeeNumber"_s), u"3"_s);
+    QTest::keyClick(child<QLineEdit>(*form, u"payeeNumber"_s), Qt::Key_Tab);
+    EXPECT_EQ(shownName(*form, u"payee"_s), u"ООО Получатель"_s);
+    type(child<QPlainTextEdit>(*form, u"purpose"_s), u"За товар"_s);
+    EXPECT_EQ(child<QLabel>(*form, u"purposeCount"_s)->text(), u"8"_s);
+    retype(child<QLineEdit>(*form, u"oktmo"_s), u"45000000"_s);
+    QTest::keyClick(child<QPlainTextEdit>(*form, u"purpose"_s), Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter saves
 
     EXPECT_TRUE(form->completed());
     const auto order = stored(1);
@@ -178,7 +187,7 @@ TEST_F(PlatFormTest, CancelledInsertLeavesNoOrderBehind)
     ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
     {
         auto form = open(FormRequest::Insert);
-        QTest::keyClick(form->amountField(), Qt::Key_Escape);
+        QTest::keyClick(child<QLineEdit>(*form, u"amount"_s), Qt::Key_Escape);
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(form->completed());
     }
@@ -194,10 +203,10 @@ TEST_F(PlatFormTest, CopyMovesToTheWorkingDateKeepingTheDueDateDistance)
     ASSERT_TRUE(numberNewOrder(*plat, settings.dates.today, &original));
     auto form = open(FormRequest::Insert);
 
-    EXPECT_EQ(form->dateField()->editor()->text(), u"01.04.2024"_s);
-    EXPECT_EQ(form->dueDateField()->editor()->text(), u"06.04.2024"_s);
-    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5"_s);
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(child<DateField>(*form, u"date"_s)->editor()->text(), u"01.04.2024"_s);
+    EXPECT_EQ(child<DateField>(*form, u"dueDate"_s)->editor()->text(), u"06.04.2024"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(*form, u"purpose"_s)->toPlainText(), u"Оплата по счету 5"_s);
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
 
     const auto copy = stored(2);
     ASSERT_TRUE(copy);
@@ -213,16 +222,16 @@ TEST_F(PlatFormTest, PostedOrderOpensReadOnlyForChange)
     auto form = open(FormRequest::Change);
 
     EXPECT_EQ(form->windowTitle(), u"Просмотр платежки"_s);
-    EXPECT_FALSE(form->okButton()->isVisible());
-    EXPECT_EQ(form->cancelButton()->text(), u"Закрыть"_s);
-    EXPECT_EQ(form->bankPassage()->text(), u"Выписка от 12.03.2024 г."_s);
-    EXPECT_TRUE(form->amountField()->isReadOnly());
-    EXPECT_TRUE(form->purposeField()->isReadOnly());
-    EXPECT_FALSE(form->templateButton()->isEnabled());
-    EXPECT_EQ(form->payeeButton()->toolTip(), u"Просмотр карточки контрагента"_s);
+    EXPECT_FALSE(child<QPushButton>(*form, u"ok"_s)->isVisible());
+    EXPECT_EQ(child<QPushButton>(*form, u"cancel"_s)->text(), u"Закрыть"_s);
+    EXPECT_EQ(child<QLabel>(*form, u"bankPassage"_s)->text(), u"Выписка от 12.03.2024 г."_s);
+    EXPECT_TRUE(child<QLineEdit>(*form, u"amount"_s)->isReadOnly());
+    EXPECT_TRUE(child<QPlainTextEdit>(*form, u"purpose"_s)->isReadOnly());
+    EXPECT_FALSE(child<QPushButton>(*form, u"templateButton"_s)->isEnabled());
+    EXPECT_EQ(child<QToolButton>(*form, u"payeeButton"_s)->toolTip(), u"Просмотр карточки контрагента"_s);
 
-    type(form->amountField(), u"9"_s);
-    QTest::keyClick(form->amountField(), Qt::Key_Return);
+    type(child<QLineEdit>(*form, u"amount"_s), u"9"_s);
+    QTest::keyClick(child<QLineEdit>(*form, u"amount"_s), Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(stored(1)->decimal("S1"), amount("1000.00"));
     EXPECT_TRUE(store.box.shown().empty());
@@ -237,7 +246,7 @@ TEST_F(PlatFormTest, PostedOrderIsNotDeleted)
     EXPECT_EQ(store.box.shown().front().text, u" Нельзя удалять документ с проводкой по банку !"_s);
     EXPECT_EQ(store.box.shown().front().title, u"Сообщение"_s);
     EXPECT_EQ(form->windowTitle(), u"Просмотр платежки"_s);
-    QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*form, u"cancel"_s), Qt::LeftButton);
     EXPECT_TRUE(stored(1));
 }
 
@@ -252,13 +261,13 @@ TEST_F(PlatFormTest, BlackListedPayeeIsTakenOffTheOrder)
         return clients->record();
     };
     auto form = open(FormRequest::Change);
-    QTest::mouseClick(form->payeeButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(*form, u"payeeButton"_s), Qt::LeftButton);
 
     ASSERT_EQ(store.box.shown().size(), 1u);
     EXPECT_EQ(store.box.shown().front().text, u" Операции по клиенту запрещены - он в черном списке !"_s);
-    EXPECT_EQ(form->payeeNumberField()->text(), u"0"_s);
-    EXPECT_EQ(form->payeeBox()->nameField()->text(), QString());
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(*form, u"payeeNumber"_s)->text(), u"0"_s);
+    EXPECT_EQ(shownName(*form, u"payee"_s), QString());
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
     EXPECT_EQ(stored(1)->integer("POTREB"), 0);
 }
 
@@ -266,10 +275,10 @@ TEST_F(PlatFormTest, TypedNumberOfABlackListedPayeeIsTaken)
 {
     storeOrder();
     auto form = open(FormRequest::Change);
-    retype(form->payeeNumberField(), u"2"_s);
-    QTest::keyClick(form->payeeNumberField(), Qt::Key_Tab);
+    retype(child<QLineEdit>(*form, u"payeeNumber"_s), u"2"_s);
+    QTest::keyClick(child<QLineEdit>(*form, u"payeeNumber"_s), Qt::Key_Tab);
 
-    EXPECT_EQ(form->payeeBox()->nameField()->text(), u"ООО Черный список"_s);
+    EXPECT_EQ(shownName(*form, u"payee"_s), u"ООО Черный список"_s);
     EXPECT_TRUE(store.box.shown().empty());
 }
 
@@ -285,23 +294,23 @@ TEST_F(PlatFormTest, DateDroppedOntoTheDueDateAndThePurpose)
         QDropEvent dropEvent(QPointF(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropEvent);
     };
-    drop(form->dueDateField()->editor());
-    drop(form->purposeField()->viewport());
+    drop(child<DateField>(*form, u"dueDate"_s)->editor());
+    drop(child<QPlainTextEdit>(*form, u"purpose"_s)->viewport());
 
-    EXPECT_EQ(form->dueDateField()->editor()->text(), u"12.03.2024"_s);
-    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5 10.03.2024 г."_s);
+    EXPECT_EQ(child<DateField>(*form, u"dueDate"_s)->editor()->text(), u"12.03.2024"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(*form, u"purpose"_s)->toPlainText(), u"Оплата по счету 5 10.03.2024 г."_s);
 }
 
 TEST_F(PlatFormTest, VatLineIsAddedOnANewLineAfterTheQuestion)
 {
     storeOrder();
     auto form = open(FormRequest::Change);
-    retype(form->amountField(), u"120.00"_s);
-    QTest::mouseClick(form->vatButton(), Qt::LeftButton);
+    retype(child<QLineEdit>(*form, u"amount"_s), u"120.00"_s);
+    QTest::mouseClick(child<QPushButton>(*form, u"vatButton"_s), Qt::LeftButton);
 
     ASSERT_EQ(store.box.shown().size(), 1u);
     EXPECT_TRUE(store.box.shown().front().text.startsWith(u" Добавить в назначение платежа строку:|В том числе НДС: 20 % на сумму "_s));
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
     const QString purpose = remarkOf(*stored(1)).purpose;
     EXPECT_TRUE(purpose.startsWith(u"Оплата по счету 5\r\nВ том числе НДС: 20 % на сумму "_s)) << purpose.toStdString();
 }
@@ -310,15 +319,15 @@ TEST_F(PlatFormTest, BasisMenuPutsItsCode)
 {
     storeOrder();
     auto form = open(FormRequest::Change);
-    QMenu *menu = form->indicatorButton(BudgetIndicator::Basis)->menu();
+    QMenu *menu = child<QToolButton>(*form, u"basisButton"_s)->menu();
     ASSERT_NE(menu, nullptr);
     const auto actions = menu->actions();
     const auto item = std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->text().startsWith(u"ТР - "_s); });
     ASSERT_NE(item, actions.end());
     (*item)->trigger();
-    EXPECT_EQ(form->indicatorField(BudgetIndicator::Basis)->text(), u"ТР"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"basis"_s)->text(), u"ТР"_s);
     actions.back()->trigger(); // "&Отменить"
-    EXPECT_EQ(form->indicatorField(BudgetIndicator::Basis)->text(), u"ТР"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"basis"_s)->text(), u"ТР"_s);
 }
 
 TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
@@ -336,7 +345,7 @@ TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
     settings.taxes[0] = {u"НДС"_s, amount("20.00"), true};
     storeOrder();
     auto form = open(FormRequest::Change);
-    retype(form->amountField(), u"1200.00"_s);
+    retype(child<QLineEdit>(*form, u"amount"_s), u"1200.00"_s);
 
     // The list opens modal: the user finds the template by typing its name and presses Enter.
     QString caption;
@@ -349,11 +358,11 @@ TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
         type(view, u"Ар"_s);
         QTest::keyClick(view, Qt::Key_Return);
     });
-    QTest::mouseClick(form->templateButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*form, u"templateButton"_s), Qt::LeftButton);
 
     EXPECT_EQ(caption, u"Выбор шаблона назначения платежа"_s);
-    EXPECT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5\nАренда, в т.ч. НДС 200,00"_s);
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(child<QPlainTextEdit>(*form, u"purpose"_s)->toPlainText(), u"Оплата по счету 5\nАренда, в т.ч. НДС 200,00"_s);
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
     EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5\r\nАренда, в т.ч. НДС 200,00"_s);
 }
 
@@ -380,10 +389,10 @@ TEST_F(PlatFormTest, ThePayeeIsChosenFromTheCounterpartyListOfTheProgram)
         QTest::keyClick(rows, Qt::Key_Up);
         QTest::keyClick(rows, Qt::Key_Return);
     });
-    QTest::mouseClick(form->payeeButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(*form, u"payeeButton"_s), Qt::LeftButton);
     EXPECT_TRUE(choose.played());
-    EXPECT_EQ(form->payeeNumberField()->text(), u"4"_s);
-    QTest::mouseClick(form->okButton(), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(*form, u"payeeNumber"_s)->text(), u"4"_s);
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
     EXPECT_EQ(stored(1)->integer("POTREB"), 4);
 }
 
@@ -402,10 +411,10 @@ TEST_F(PlatFormTest, EscapeAsksBeforeThrowingTypedChangesAway)
     EXPECT_FALSE(form->isVisible());
 
     form = open(FormRequest::Change);
-    form->purposeField()->setFocus();
-    form->purposeField()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form->purposeField(), QStringLiteral(" 6"));
-    ASSERT_EQ(form->purposeField()->toPlainText(), u"Оплата по счету 5 6"_s);
+    child<QPlainTextEdit>(*form, u"purpose"_s)->setFocus();
+    child<QPlainTextEdit>(*form, u"purpose"_s)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(child<QPlainTextEdit>(*form, u"purpose"_s), QStringLiteral(" 6"));
+    ASSERT_EQ(child<QPlainTextEdit>(*form, u"purpose"_s)->toPlainText(), u"Оплата по счету 5 6"_s);
     store.box.answer(1); // "&2. Нет": keep the form
     QTest::keyClick(form.get(), Qt::Key_Escape);
     ASSERT_EQ(store.box.shown().size(), 1u);
@@ -415,6 +424,54 @@ TEST_F(PlatFormTest, EscapeAsksBeforeThrowingTypedChangesAway)
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(remarkOf(*stored(1)).purpose, u"Оплата по счету 5"_s);
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+// The generic form with a date field, beside the order form's amount.
+class ProjectDateForm : public FormWindow {
+public:
+    explicit ProjectDateForm(WindowContext context)
+        : FormWindow(context, tableDef("Vid"), FormRequest::Insert)
+    {
+        addField(u"Открыт"_s, "DATE_S", u"@d6.b"_s);
+    }
+};
+
+TEST_F(PlatFormTest, TheKeypadDecimalKeyTypesAPointInTheOrderFormAndTheGenericForm)
+{
+    ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
+    auto order = open(FormRequest::Insert);
+    ProjectDateForm project(context);
+    ASSERT_TRUE(project.start(nullptr));
+    test::showActive(project);
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed; // "12", the key, "5"
+    } cases[] = {
+        {"keypad comma", Qt::Key_Comma, Qt::KeypadModifier, u"12.5"_s},
+        {"keypad point", Qt::Key_Period, Qt::KeypadModifier, u"12.5"_s},
+        {"keypad Delete, as with Num Lock off", Qt::Key_Delete, Qt::KeypadModifier, u"12.5"_s},
+        {"comma of the main keys", Qt::Key_Comma, Qt::NoModifier, u"12,5"_s},
+        {"Delete of the main keys", Qt::Key_Delete, Qt::NoModifier, u"125"_s},
+    };
+    for (QLineEdit *field : {child<QLineEdit>(*order, u"amount"_s), project.findChild<QLineEdit *>()}) {
+        ASSERT_NE(field, nullptr);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            field->clear();
+            type(field, u"12"_s);
+            QTest::keyClick(field, c.key, c.modifiers);
+            type(field, u"5"_s);
+            EXPECT_EQ(field->text(), c.typed);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"
+#include "tests/support/Children.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::child;
 using test::type;
 
 class RemarkListTest : public ::testing::Test {
@@ -72,15 +74,15 @@ TEST_F(RemarkListTest, NewTemplateReplacesAndExpandsUnlessTheUserChoosesOtherwis
     RemarkForm *added = form(*list);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->windowTitle(), u"Добавить новый шаблон назначения ?"_s);
-    EXPECT_TRUE(added->replaceChoice()->isChecked());
-    EXPECT_TRUE(added->expandBox()->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*added, u"replace"_s)->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*added, u"expand"_s)->isChecked());
 
-    type(added->nameField(), u"Аренда"_s);
-    added->addChoice()->setFocus();
-    QTest::keyClick(added->addChoice(), Qt::Key_Space);
-    EXPECT_TRUE(added->addChoice()->isChecked());
-    type(added->textField(), u"НДС $Сумма_1_12345$"_s);
-    QTest::keyClick(added->textField(), Qt::Key_Return, Qt::ControlModifier);
+    type(child<QLineEdit>(*added, u"name"_s), u"Аренда"_s);
+    child<QRadioButton>(*added, u"add"_s)->setFocus();
+    QTest::keyClick(child<QRadioButton>(*added, u"add"_s), Qt::Key_Space);
+    EXPECT_TRUE(child<QRadioButton>(*added, u"add"_s)->isChecked());
+    type(child<QPlainTextEdit>(*added, u"text"_s), u"НДС $Сумма_1_12345$"_s);
+    QTest::keyClick(child<QPlainTextEdit>(*added, u"text"_s), Qt::Key_Return, Qt::ControlModifier);
 
     const auto saved = stored(1);
     ASSERT_TRUE(saved);
@@ -90,9 +92,9 @@ TEST_F(RemarkListTest, NewTemplateReplacesAndExpandsUnlessTheUserChoosesOtherwis
 
     auto *panel = list->findChild<RemarkPanel *>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->insertModeLabel()->text(), u"При выборе Добавить"_s);
-    panel->amountField()->setText(u"1180.00"_s);
-    EXPECT_EQ(panel->exampleView()->toPlainText(), u"НДС 180,00"_s);
+    EXPECT_EQ(child<QLabel>(*panel, u"insertMode"_s)->text(), u"При выборе Добавить"_s);
+    child<QLineEdit>(*panel, u"amount"_s)->setText(u"1180.00"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(*panel, u"example"_s)->toPlainText(), u"НДС 180,00"_s);
 }
 
 TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)
@@ -108,11 +110,11 @@ TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)
     QTest::mouseClick(list->findChild<RemarkPanel *>()->copyButton(), Qt::LeftButton);
     RemarkForm *copy = form(*list);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->nameField()->text(), u"Связь"_s);
-    EXPECT_EQ(copy->textField()->toPlainText(), u"Услуги связи"_s);
+    EXPECT_EQ(child<QLineEdit>(*copy, u"name"_s)->text(), u"Связь"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(*copy, u"text"_s)->toPlainText(), u"Услуги связи"_s);
     // A copy of a template that does not expand is primed as a new one.
-    EXPECT_TRUE(copy->replaceChoice()->isChecked());
-    QTest::keyClick(copy->textField(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(child<QRadioButton>(*copy, u"replace"_s)->isChecked());
+    QTest::keyClick(child<QPlainTextEdit>(*copy, u"text"_s), Qt::Key_Return, Qt::ControlModifier);
     const auto saved = stored(2);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->text("REMARK"), u"Услуги связи"_s);
