@@ -1,6 +1,6 @@
 #include "payments/PaymentOrderEditor.h"
 
-#include "payments/MessageRequests.h"
+#include "framework/MessageRequests.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/VatLine.h"

@@ -1,8 +1,8 @@
 #include "payments/ui/WorkingDateDialog.h"
 
+#include "framework/MessageRequests.h"
 #include "framework/ui/HelpViewer.h"
 #include "output/ui/DateField.h"
-#include "payments/MessageRequests.h"
 #include "payments/ui/DialogButtons.h"
 #include "shell/WorkingDate.h"
 
