@@ -1,7 +1,5 @@
 #include "maintenance/EraseDocuments.h"
 
-#include "framework/ButtonCaptions.h"
-#include "framework/MessageBox.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"
@@ -10,27 +8,8 @@ namespace kovrida {
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
 // Typed from the prompt beside the field: a guard against a slip of the hand, not a secret.
 constexpr QStringView kPassword = u"Kx7M4QR9Wb";
-
-void tell(MessageBox &box, const QString &text)
-{
-    box.show({u"Сообщение"_s, text, MessageIcon::Information, {}, 0});
-}
-
-bool confirmed(MessageBox &box)
-{
-    const MessageBoxRequest question{
-        u"Предупреждение"_s,
-        u" Выполнение данной операции приведет к безвозвратному| удалению платежных документов из БД программы !||"
-        u" Рекомендуем отменить выполнение операции и создать| резервную копию БД (файл PLAT.DAT в папке программы).||"
-        u" Выполнить удаление платежных документов в банк ?"_s,
-        MessageIcon::Warning, buttonCaptions({StandardButton::Yes, StandardButton::No}), 0};
-    constexpr int kYes = 0;
-    return box.show(question) == kYes;
-}
 
 bool isToErase(const Record &order, const EraseRequest &request)
 {
@@ -40,22 +19,18 @@ bool isToErase(const Record &order, const EraseRequest &request)
 
 } // namespace
 
-EraseResult EraseDocuments(Session &session, const EraseRequest &request, MessageBox &box,
-                           const ProgressReport &progress, const std::atomic<bool> *cancel)
+bool erasePasswordAccepted(const QString &typed)
 {
-    if (request.password != kPassword) {
-        tell(box, u" Неправильный пароль - операция отменена !"_s);
-        return {EraseOutcome::WrongPassword};
-    }
-    if (!confirmed(box))
-        return {EraseOutcome::Declined};
-    const QString noAccess = u" Нет доступа к данным для выполнения операции !"_s;
+    return typed == kPassword;
+}
+
+EraseResult EraseDocuments(Session &session, const EraseRequest &request, const ProgressReport &progress,
+                           const std::atomic<bool> *cancel)
+{
     Table plat(session, tableDef("Plat"));
     const auto total = plat.open() ? plat.records() : std::nullopt;
-    if (!total) {
-        tell(box, noAccess);
+    if (!total)
         return {EraseOutcome::NoAccess};
-    }
     EraseResult result;
     bool started = false;
     const bool committed = session.transaction([&] {
@@ -79,13 +54,10 @@ EraseResult EraseDocuments(Session &session, const EraseRequest &request, Messag
     }, Session::kTransactionWait);
     if (committed)
         return {EraseOutcome::Erased, result.erased};
-    if (!started) {
-        tell(box, noAccess);
+    if (!started)
         return {EraseOutcome::NoAccess};
-    }
     if (result.outcome == EraseOutcome::Cancelled)
         return {EraseOutcome::Cancelled};
-    tell(box, u" Не удалось выполнить операцию !"_s);
     return {EraseOutcome::Failed};
 }
 

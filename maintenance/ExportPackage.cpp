@@ -1,6 +1,5 @@
 #include "maintenance/ExportPackage.h"
 
-#include "framework/MessageBox.h"
 #include "shell/NewIdentifier.h"
 #include "shell/SettingsVariants.h"
 #include "store/Cp1251.h"
@@ -317,23 +316,16 @@ std::filesystem::path fsPath(const QString &name)
     return std::filesystem::path(name.toStdU16String());
 }
 
-void tell(MessageBox &box, const QString &text)
-{
-    box.show({u"Сообщение"_s, text, MessageIcon::Information, {}, 0});
-}
-
 } // namespace
 
-ExportOutcome ExportOffice(Session &session, const ExportOptions &options, MessageBox &box,
-                           const ProgressReport &progress, const std::atomic<bool> *cancel)
+ExportOutcome ExportOffice(Session &session, const ExportOptions &options, const ProgressReport &progress,
+                           const std::atomic<bool> *cancel)
 {
     // Written beside the chosen name, so the final rename stays on one disk and replaces at once.
     const QString temporary = QFileInfo(options.fileName).absoluteDir().filePath(newIdentifier() + u".tmp"_s);
     QFile file(temporary);
-    if (options.fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        tell(box, u" Невозможно создать файл: "_s + options.fileName);
+    if (options.fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return ExportOutcome::CannotCreate;
-    }
     file.close();
     const ExportOutcome outcome = writePackage(session, temporary, options, progress, cancel);
     std::error_code renameError;
@@ -343,10 +335,7 @@ ExportOutcome ExportOffice(Session &session, const ExportOptions &options, Messa
             return outcome;
     }
     QFile::remove(temporary);
-    if (outcome == ExportOutcome::Cancelled)
-        return outcome;
-    tell(box, u" Проблемы с записью в файл: "_s + options.fileName);
-    return ExportOutcome::WriteFailed;
+    return outcome == ExportOutcome::Cancelled ? outcome : ExportOutcome::WriteFailed;
 }
 
 QString defaultExportFileName(DayNumber workingDay)

@@ -9,7 +9,6 @@
 
 namespace kovrida {
 
-class MessageBox;
 class Session;
 
 struct ExportOptions {
@@ -21,8 +20,8 @@ struct ExportOptions {
 
 enum class ExportOutcome {
     Written,       // the package is complete under its name
-    CannotCreate,  // the file could not be created; nothing was written
-    WriteFailed,   // a record could not be written; no package was left behind
+    CannotCreate,  // the file (`ExportOptions::fileName`) could not be created; nothing was written
+    WriteFailed,   // a record could not be written or the package not put in place; none was left behind
     Cancelled,     // stopped through `cancel`; no package was left behind
 };
 
@@ -30,11 +29,10 @@ enum class ExportOutcome {
 // header, then every counterparty kind, payment kind, purpose template, project, dated and numbered
 // payment order, counterparty and settings variant, each in the slots its kind of record uses. The
 // package is written under a temporary name beside the chosen one and renamed when complete, so a
-// failed or cancelled export leaves no file and keeps an older package of that name. Problems are
-// shown through `box` (" Невозможно создать файл: ..." and " Проблемы с записью в файл: ...");
-// `progress` is told after every 100 records and at the end.
-ExportOutcome ExportOffice(Session &session, const ExportOptions &options, MessageBox &box,
-                           const ProgressReport &progress = {}, const std::atomic<bool> *cancel = nullptr);
+// failed or cancelled export leaves no file and keeps an older package of that name. `progress` is
+// told after every 100 records and at the end.
+ExportOutcome ExportOffice(Session &session, const ExportOptions &options, const ProgressReport &progress = {},
+                           const std::atomic<bool> *cancel = nullptr);
 
 // The name proposed for a new package: the working date as "yyyy-mm-dd.qlt" in the root folder of
 // the system drive.

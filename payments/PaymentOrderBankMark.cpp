@@ -1,6 +1,6 @@
 #include "payments/PaymentOrderBankMark.h"
 
-#include "payments/MessageRequests.h"
+#include "framework/MessageRequests.h"
 #include "payments/PlatPrintCheck.h"
 #include "payments/ReusedOrderNumber.h"
 #include "store/Table.h"

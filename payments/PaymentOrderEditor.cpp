@@ -1,7 +1,7 @@
 #include "payments/PaymentOrderEditor.h"
 
 #include "framework/MarkerPalette.h"
-#include "payments/MessageRequests.h"
+#include "framework/MessageRequests.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/VatLine.h"

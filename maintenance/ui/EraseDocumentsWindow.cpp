@@ -1,7 +1,11 @@
 #include "maintenance/ui/EraseDocumentsWindow.h"
 
+#include "framework/ButtonCaptions.h"
+#include "framework/MessageBox.h"
+#include "framework/MessageRequests.h"
 #include "framework/ui/BackgroundJob.h"
 #include "framework/ui/DialogButtons.h"
+#include "framework/ui/HelpViewer.h"
 #include "framework/ui/JobProgress.h"
 #include "output/ui/DateField.h"
 
@@ -10,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +27,29 @@ using namespace Qt::StringLiterals;
 
 const QString kHelpTopic = u"EraseDocument.htm"_s;
 constexpr int kPasswordLength = 10;
+
+void tell(MessageBox &box, const QString &text)
+{
+    box.show(noticeRequest(text, MessageIcon::Information));
+}
+
+bool confirmed(MessageBox &box)
+{
+    const MessageBoxRequest question{
+        u"Предупреждение"_s,
+        u" Выполнение данной операции приведет к безвозвратному| удалению платежных документов из БД программы !||"
+        u" Рекомендуем отменить выполнение операции и создать| резервную копию БД (файл PLAT.DAT в папке программы).||"
+        u" Выполнить удаление платежных документов в банк ?"_s,
+        MessageIcon::Warning, buttonCaptions({StandardButton::Yes, StandardButton::No}), 0};
+    constexpr int kYes = 0;
+    return box.show(question) == kYes;
+}
+
+// What the user is told when the deletion did not happen; nothing when it did or he cancelled it.
+const QMap<EraseOutcome, QString> kFailureTexts{
+    {EraseOutcome::NoAccess, u" Нет доступа к данным для выполнения операции !"_s},
+    {EraseOutcome::Failed, u" Не удалось выполнить операцию !"_s},
+};
 
 } // namespace
 
@@ -36,6 +64,10 @@ EraseDocumentsWindow::EraseDocumentsWindow(StorePaths paths, MessageBox &box, co
     mPassword->setMaxLength(kPasswordLength);
     mPassword->setToolTip(u"Введите пароль для выполнения операции удаления документов"_s);
     mProgress->setValue(0);
+    mFrom->setObjectName(u"periodStart"_s);
+    mTo->setObjectName(u"periodEnd"_s);
+    mPassword->setObjectName(u"password"_s);
+    mUnpostedOnly->setObjectName(u"unpostedOnly"_s);
 
     auto *rows = new QFormLayout;
     auto addRow = [this, rows](const QString &label, QWidget *field, QWidget *buddy) {
@@ -70,11 +102,15 @@ void EraseDocumentsWindow::run()
 {
     if (mJob)
         return;
-    EraseRequest request{mFrom->date(), mTo->date(), mPassword->text(), mUnpostedOnly->isChecked()};
+    if (!allowed()) {
+        QDialog::reject();
+        return;
+    }
+    EraseRequest request{mFrom->date(), mTo->date(), mUnpostedOnly->isChecked()};
     mJob = new BackgroundJob(mPaths, mBox,
-                             [this, request](Session &session, MessageBox &box, const ProgressReport &progress,
+                             [this, request](Session &session, MessageBox &, const ProgressReport &progress,
                                              const std::atomic<bool> &cancel) {
-                                 mResult = EraseDocuments(session, request, box, progress, &cancel);
+                                 mOutcome = EraseDocuments(session, request, progress, &cancel).outcome;
                              },
                              this);
     startProgress(*mJob, mProgress, {mFrom, mTo, mPassword, mUnpostedOnly, mRun}, mCancel);
@@ -82,9 +118,20 @@ void EraseDocumentsWindow::run()
     mJob->start();
 }
 
+bool EraseDocumentsWindow::allowed() const
+{
+    if (!erasePasswordAccepted(mPassword->text())) {
+        tell(mBox, u" Неправильный пароль - операция отменена !"_s);
+        return false;
+    }
+    return confirmed(mBox);
+}
+
 void EraseDocumentsWindow::finish()
 {
-    if (mResult && mResult->outcome == EraseOutcome::Erased)
+    if (const QString failure = kFailureTexts.value(mOutcome); !failure.isEmpty())
+        tell(mBox, failure);
+    if (mOutcome == EraseOutcome::Erased)
         accept();
     else
         QDialog::reject();

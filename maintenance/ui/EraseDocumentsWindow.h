@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-#include <optional>
-
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
@@ -20,9 +18,10 @@ class DateField;
 class MessageBox;
 
 // Erase_Document, "Выполнить очистку платежных документов ?": the period, the password, the option
-// to keep posted orders and a progress bar. "Выполнить операцию" deletes the orders of the period on
-// a thread of its own (all or nothing; the password and the warning come first); "Нет" turns into
-// "Отменить" while it runs and undoes the deletion. The window closes when the deletion ends.
+// to keep posted orders and a progress bar. "Выполнить операцию" checks the password, warns and asks,
+// then deletes the orders of the period on a thread of its own (all or nothing); "Нет" turns into
+// "Отменить" while it runs and undoes the deletion. The window closes when the deletion ends or is
+// refused, after the message of how it ended.
 class EraseDocumentsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -30,13 +29,12 @@ public:
     EraseDocumentsWindow(StorePaths paths, MessageBox &box, const DateDialogContext &dates, QWidget *parent = nullptr);
     ~EraseDocumentsWindow() override;
 
-    // How the last deletion ended; nullopt before one ran.
-    std::optional<EraseResult> result() const { return mResult; }
-
     void reject() override;
 
 private:
     void run();
+    // Whether the password is accepted (the user is told when not) and the user confirms the warning.
+    bool allowed() const;
     void finish();
 
     StorePaths mPaths;
@@ -49,7 +47,7 @@ private:
     QPushButton *mRun;
     QPushButton *mCancel;
     BackgroundJob *mJob = nullptr;
-    std::optional<EraseResult> mResult;
+    EraseOutcome mOutcome = EraseOutcome::Failed;
 };
 
 } // namespace kovrida

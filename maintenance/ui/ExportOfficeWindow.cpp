@@ -1,5 +1,7 @@
 #include "maintenance/ui/ExportOfficeWindow.h"
 
+#include "framework/MessageBox.h"
+#include "framework/MessageRequests.h"
 #include "framework/ui/BackgroundJob.h"
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/JobProgress.h"
@@ -8,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTime>
@@ -23,14 +26,22 @@ using namespace Qt::StringLiterals;
 const QString kHelpTopic = u"SaveDB.htm"_s;
 const QString kFileFilter = u"Save Quillet (????????.qlt);;Все файлы (*.*)"_s;
 
+// What the user is told, before the file name, when no package was written; nothing when it was or
+// he cancelled it.
+const QMap<ExportOutcome, QString> kFailureTexts{
+    {ExportOutcome::CannotCreate, u" Невозможно создать файл: "_s},
+    {ExportOutcome::WriteFailed, u" Проблемы с записью в файл: "_s},
+};
+
 } // namespace
 
 ExportOfficeWindow::ExportOfficeWindow(StorePaths paths, MessageBox &box, ExportOptions options, QWidget *parent)
-    : QDialog(parent), mProgress(new QProgressBar(this)), mCancel(new QPushButton(u"Отменить"_s, this)),
+    : QDialog(parent), mBox(box), mFileName(options.fileName), mProgress(new QProgressBar(this)),
+      mCancel(new QPushButton(u"Отменить"_s, this)),
       mJob(new BackgroundJob(std::move(paths), box,
-                             [this, options](Session &session, MessageBox &jobBox, const ProgressReport &progress,
+                             [this, options](Session &session, MessageBox &, const ProgressReport &progress,
                                              const std::atomic<bool> &cancel) {
-                                 mOutcome = ExportOffice(session, options, jobBox, progress, &cancel);
+                                 mOutcome = ExportOffice(session, options, progress, &cancel);
                              },
                              this))
 {
@@ -41,9 +52,7 @@ ExportOfficeWindow::ExportOfficeWindow(StorePaths paths, MessageBox &box, Export
     layout->addWidget(mProgress);
     layout->addWidget(mCancel, 0, Qt::AlignRight);
     connect(mCancel, &QPushButton::clicked, this, &ExportOfficeWindow::reject);
-    connect(mJob, &BackgroundJob::finished, this, [this] {
-        QDialog::done(mOutcome == ExportOutcome::Written ? Accepted : Rejected);
-    });
+    connect(mJob, &BackgroundJob::finished, this, &ExportOfficeWindow::finish);
 }
 
 ExportOfficeWindow::~ExportOfficeWindow() = default;
@@ -52,6 +61,13 @@ void ExportOfficeWindow::start()
 {
     startProgress(*mJob, mProgress, {}, mCancel);
     mJob->start();
+}
+
+void ExportOfficeWindow::finish()
+{
+    if (const QString failure = kFailureTexts.value(mOutcome); !failure.isEmpty())
+        mBox.show(noticeRequest(failure + mFileName, MessageIcon::Information));
+    QDialog::done(mOutcome == ExportOutcome::Written ? Accepted : Rejected);
 }
 
 void ExportOfficeWindow::reject()
@@ -66,6 +82,7 @@ AskExportOfficeWindow::AskExportOfficeWindow(StorePaths paths, MessageBox &box, 
     : QDialog(parent), mPaths(std::move(paths)), mBox(box), mDates(dates), mFileName(new QLineEdit(defaultExportFileName(dates.workingDay), this))
 {
     setWindowTitle(u"Сохранить данные в файл для Tessaly ?"_s);
+    mFileName->setObjectName(u"fileName"_s);
     auto *caption = new QLabel(u"Укажите имя &файла"_s, this);
     caption->setBuddy(mFileName);
     auto *choose = new QToolButton(this);
@@ -99,6 +116,7 @@ void AskExportOfficeWindow::run()
         return;
     const ExportOptions options{name, mDates.versionDate, mDates.workingDay, clockFromTime(QTime::currentTime())};
     mExport = new ExportOfficeWindow(mPaths, mBox, options, this);
+    mExport->setObjectName(u"export"_s);
     connect(mExport, &QDialog::finished, this, [this](int result) { done(result); });
     mExport->start();
     mExport->open();

@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-#include <optional>
-
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -18,7 +16,8 @@ class BackgroundJob;
 class MessageBox;
 
 // ExportOffice, "Сохранение данных программы ...": writes the package on a thread of its own, with a
-// progress bar and "Отменить" (which leaves no package behind), and closes when done.
+// progress bar and "Отменить" (which leaves no package behind), and closes when done, after saying
+// why when the package could not be written.
 class ExportOfficeWindow : public QDialog {
     Q_OBJECT
 public:
@@ -27,14 +26,17 @@ public:
     ~ExportOfficeWindow() override;
 
     void start();
-    std::optional<ExportOutcome> outcome() const { return mOutcome; }
     void reject() override;
 
 private:
+    void finish();
+
+    MessageBox &mBox;
+    QString mFileName;
     QProgressBar *mProgress;
     QPushButton *mCancel;
     BackgroundJob *mJob;
-    std::optional<ExportOutcome> mOutcome;
+    ExportOutcome mOutcome = ExportOutcome::WriteFailed;
 };
 
 // AskExportOffice, "Сохранить данные в файл для Tessaly ?": the name of the package (a working-date
@@ -48,10 +50,6 @@ public:
         DayNumber versionDate = kNoDate;  // the program's version date, written into the package
     };
     AskExportOfficeWindow(StorePaths paths, MessageBox &box, Dates dates, QWidget *parent = nullptr);
-
-    QLineEdit *fileName() const { return mFileName; }
-    // The export under way or done; nullptr before "Выполнить операцию".
-    ExportOfficeWindow *exportWindow() const { return mExport; }
 
 private:
     void chooseFile();

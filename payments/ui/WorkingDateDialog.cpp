@@ -1,8 +1,9 @@
 #include "payments/ui/WorkingDateDialog.h"
 
+#include "framework/MessageRequests.h"
 #include "framework/ui/DialogButtons.h"
+#include "framework/ui/HelpViewer.h"
 #include "output/ui/DateField.h"
-#include "payments/MessageRequests.h"
 #include "shell/WorkingDate.h"
 
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-// Deleting the payment orders of a period: the password, the question, the period with both ends,
-// the unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
+// Deleting the payment orders of a period: the password, the period with both ends, the
+// unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
 // start.
 #include "maintenance/EraseDocuments.h"
 #include "store/Dates.h"
@@ -21,8 +21,6 @@ using namespace Qt::StringLiterals;
 using test::addOrder;
 using test::openTable;
 
-const QString kPassword = u"Kx7M4QR9Wb"_s;
-
 DayNumber march(int day)
 {
     return dayNumberFromDate(QDate(2026, 3, day));
@@ -43,10 +41,9 @@ protected:
         ASSERT_TRUE(plat->put());
     }
 
-    EraseResult erase(const QString &password, bool unpostedOnly = false, const ProgressReport &progress = {},
-                      const std::atomic<bool> *cancel = nullptr)
+    EraseResult erase(bool unpostedOnly = false, const ProgressReport &progress = {}, const std::atomic<bool> *cancel = nullptr)
     {
-        return EraseDocuments(*store.session, {march(10), march(20), password, unpostedOnly}, store.box, progress, cancel);
+        return EraseDocuments(*store.session, {march(10), march(20), unpostedOnly}, progress, cancel);
     }
 
     // The orders left, as "date|statement date" (day of March, 0 for none).
@@ -67,50 +64,20 @@ protected:
     std::unique_ptr<Table> plat = openTable(*store.session, "Plat");
 };
 
-TEST_F(EraseDocumentsTest, WrongPasswordDeletesNothingAndAsksNothing)
-{
-    for (const QString &password : {u"kx7m4qr9wb"_s, u"KX7M4QR9WB"_s, u"Kx7M4QR9W"_s, u" Kx7M4QR9Wb"_s, QString()}) {
-        SCOPED_TRACE(password.toStdString());
-        EXPECT_EQ(erase(password).outcome, EraseOutcome::WrongPassword);
-        ASSERT_FALSE(store.box.shown().empty());
-        const MessageBoxRequest &message = store.box.shown().back();
-        EXPECT_EQ(message.title, u"Сообщение"_s);
-        EXPECT_EQ(message.text, u" Неправильный пароль - операция отменена !"_s);
-        EXPECT_EQ(message.buttons, QStringList{u"&1. Закрыть"_s});
-    }
-    EXPECT_EQ(store.box.shown().size(), 5u);
-    EXPECT_EQ(left(), all);
-}
-
-TEST_F(EraseDocumentsTest, AnswerNoDeletesNothing)
-{
-    store.box.answer(1);
-    EXPECT_EQ(erase(kPassword).outcome, EraseOutcome::Declined);
-    ASSERT_EQ(store.box.shown().size(), 1u);
-    const MessageBoxRequest &question = store.box.shown().front();
-    EXPECT_EQ(question.title, u"Предупреждение"_s);
-    EXPECT_TRUE(question.text.startsWith(u" Выполнение данной операции приведет к безвозвратному| удалению"_s));
-    EXPECT_TRUE(question.text.endsWith(u"|| Выполнить удаление платежных документов в банк ?"_s));
-    EXPECT_EQ(question.buttons, (QStringList{u"&1. Да"_s, u"&2. Нет"_s}));
-    EXPECT_EQ(question.defaultButton, 0);
-    EXPECT_EQ(left(), all);
-}
-
 TEST_F(EraseDocumentsTest, DeletesThePeriodWithBothEndsIncluded)
 {
     std::vector<std::pair<std::int64_t, std::int64_t>> steps;
-    const EraseResult result = erase(kPassword, false, [&](std::int64_t done, std::int64_t total) { steps.emplace_back(done, total); });
+    const EraseResult result = erase(false, [&](std::int64_t done, std::int64_t total) { steps.emplace_back(done, total); });
     EXPECT_EQ(result.outcome, EraseOutcome::Erased);
     EXPECT_EQ(result.erased, 4);
     EXPECT_EQ(left(), (QStringList{u"9|0"_s, u"21|0"_s, u"0|0"_s}));
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps.back(), std::make_pair(std::int64_t{7}, std::int64_t{7}));
-    EXPECT_EQ(store.box.shown().size(), 1u); // the question only
 }
 
 TEST_F(EraseDocumentsTest, UnpostedOnlyKeepsOrdersWithAStatementDate)
 {
-    const EraseResult result = erase(kPassword, true);
+    const EraseResult result = erase(true);
     EXPECT_EQ(result.outcome, EraseOutcome::Erased);
     EXPECT_EQ(result.erased, 3);
     EXPECT_EQ(left(), (QStringList{u"9|0"_s, u"15|16"_s, u"21|0"_s, u"0|0"_s}));
@@ -120,30 +87,36 @@ TEST_F(EraseDocumentsTest, FailedDeleteUndoesEveryDelete)
 {
     // The order of the 20th is the last of the period: three deletes have happened when it fails.
     test::refuseWrites(store.paths.filePath(DataFile::Plat), "Plat1", "DELETE", "old.NUMBER = 5");
-    const EraseResult result = erase(kPassword);
+    const EraseResult result = erase();
     EXPECT_EQ(result.outcome, EraseOutcome::Failed);
     EXPECT_EQ(result.erased, 0);
     EXPECT_EQ(left(), all);
-    EXPECT_TRUE(store.wasShown(u"Сообщение:  Не удалось выполнить операцию !"_s));
 }
 
 TEST_F(EraseDocumentsTest, CancelUndoesEveryDelete)
 {
     std::atomic<bool> cancel{false};
-    const EraseResult result = erase(kPassword, false, [&](std::int64_t done, std::int64_t) { cancel = done == 4; }, &cancel);
+    const EraseResult result = erase(false, [&](std::int64_t done, std::int64_t) { cancel = done == 4; }, &cancel);
     EXPECT_EQ(result.outcome, EraseOutcome::Cancelled);
     EXPECT_EQ(left(), all);
-    EXPECT_EQ(store.box.shown().size(), 1u); // the question only: the user knows he cancelled
 }
 
 TEST_F(EraseDocumentsTest, OrdersHeldByAnotherWorkstationAreNotTouched)
 {
     SQLite::Database other(store.paths.filePath(DataFile::Plat).toStdString(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN IMMEDIATE");
-    EXPECT_EQ(erase(kPassword).outcome, EraseOutcome::NoAccess);
+    EXPECT_EQ(erase().outcome, EraseOutcome::NoAccess);
     other.exec("ROLLBACK");
     EXPECT_EQ(left(), all);
-    EXPECT_TRUE(store.wasShown(u"Сообщение:  Нет доступа к данным для выполнения операции !"_s));
+}
+
+TEST(ErasePassword, IsAcceptedOnlyAsPrintedBesideTheField)
+{
+    EXPECT_TRUE(erasePasswordAccepted(u"Kx7M4QR9Wb"_s));
+    for (const QString &typed : {u"kx7m4qr9wb"_s, u"KX7M4QR9WB"_s, u"Kx7M4QR9W"_s, u" Kx7M4QR9Wb"_s, QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_FALSE(erasePasswordAccepted(typed));
+    }
 }
 
 } // namespace

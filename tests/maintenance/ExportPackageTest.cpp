@@ -90,7 +90,7 @@ protected:
 
     ExportOutcome exportTo(const QString &file, const ProgressReport &progress = {}, const std::atomic<bool> *cancel = nullptr)
     {
-        return ExportOffice(*store.session, {file, kVersionDate, kWorkingDay, kTime}, store.box, progress, cancel);
+        return ExportOffice(*store.session, {file, kVersionDate, kWorkingDay, kTime}, progress, cancel);
     }
 
     // Files in the test folder besides the data files.
@@ -195,7 +195,6 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(variant.text("STRING40_04"), u"в т.ч. НДС"_s);
     EXPECT_EQ(variant.text("STRING40_14"), u"Текущая настройка"_s);
 
-    EXPECT_TRUE(store.box.shown().empty());
     EXPECT_EQ(strayFiles(), QStringList{u"2026-03-05.qlt"_s});
 }
 
@@ -212,7 +211,6 @@ TEST_F(ExportPackageTest, CancelledExportKeepsTheOlderPackage)
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older package"));
     EXPECT_EQ(strayFiles(), QStringList{u"2026-03-05.qlt"_s});
-    EXPECT_TRUE(store.box.shown().empty());
 }
 
 TEST_F(ExportPackageTest, PackageThatCannotBePutInPlaceLeavesNoFile)
@@ -221,14 +219,12 @@ TEST_F(ExportPackageTest, PackageThatCannotBePutInPlaceLeavesNoFile)
     ASSERT_TRUE(QDir(store.folder.path()).mkpath(u"2026-03-05.qlt/inside"_s));
     EXPECT_EQ(exportTo(packageFile()), ExportOutcome::WriteFailed);
     EXPECT_TRUE(strayFiles().isEmpty());
-    EXPECT_TRUE(store.wasShown(u"Сообщение:  Проблемы с записью в файл: "_s + packageFile()));
 }
 
 TEST_F(ExportPackageTest, PackageInAMissingFolderCannotBeCreated)
 {
     const QString file = store.folder.file(u"missing/2026-03-05.qlt"_s);
     EXPECT_EQ(exportTo(file), ExportOutcome::CannotCreate);
-    EXPECT_TRUE(store.wasShown(u"Сообщение:  Невозможно создать файл: "_s + file));
     EXPECT_FALSE(QDir(store.folder.file(u"missing"_s)).exists());
     EXPECT_EQ(exportTo(QString()), ExportOutcome::CannotCreate);
 }

@@ -1,7 +1,4 @@
 #include "framework/ui/RecordListModel.h"
-#include "maintenance/ui/EraseDocumentsWindow.h"
-#include "maintenance/ui/ExportOfficeWindow.h"
-#include "output/ui/DateField.h"
 #include "shell/SettingsVariants.h"
 #include "shell/ui/PasswordDialog.h"
 #include "shell/ui/SetupForm.h"
@@ -15,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,9 +22,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::type;
-
-const DayNumber kToday = 81512; // 29.02.2024
-const QString kErasePassword = u"Kx7M4QR9Wb"_s;
 
 class SettingsWindowsTest : public ::testing::Test {
 protected:
@@ -206,71 +199,6 @@ TEST_F(SettingsWindowsTest, SettingsChangedInTheFormAreStored)
     const Record saved = variant(number);
     EXPECT_EQ(saved.integer("FORMATS"), 15);
     EXPECT_EQ(saved.text("SOTA"), u"1234560109"_s); // the tablet digit set, the others kept
-}
-
-class EraseWindowTest : public SettingsWindowsTest {
-protected:
-    std::unique_ptr<Table> plat = test::openTable(*store.session, "Plat");
-
-    std::int64_t orders()
-    {
-        return plat->records().value_or(-1);
-    }
-
-    std::optional<EraseResult> erase(const QString &password, DayNumber from, DayNumber to)
-    {
-        EraseDocumentsWindow window(store.paths, store.box, DateDialogContext{kToday}, nullptr);
-        test::showActive(window);
-        window.findChildren<DateField *>().at(0)->setDate(from);
-        window.findChildren<DateField *>().at(1)->setDate(to);
-        auto *field = window.findChild<QLineEdit *>(QString());
-        for (auto *edit : window.findChildren<QLineEdit *>())
-            if (edit->maxLength() == kErasePassword.size())
-                field = edit;
-        field->setFocus();
-        test::typeText(password);
-        type(Qt::Key_Return);
-        EXPECT_TRUE(test::waitFor([&] { return window.result().has_value() && !window.isVisible(); }));
-        return window.result();
-    }
-};
-
-TEST_F(EraseWindowTest, AWrongPasswordDeletesNothing)
-{
-    test::addOrder(*plat, kToday, 100);
-    const auto result = erase(u"kx7m4qr9wb"_s, kToday - 10, kToday);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, EraseOutcome::WrongPassword);
-    EXPECT_TRUE(store.wasShown(u" Неправильный пароль - операция отменена !"_s));
-    EXPECT_EQ(orders(), 1);
-}
-
-TEST_F(EraseWindowTest, TheRightPasswordDeletesTheOrdersOfThePeriodOnly)
-{
-    test::addOrder(*plat, kToday - 10, 100);
-    test::addOrder(*plat, kToday, 200);
-    test::addOrder(*plat, kToday - 11, 300);
-    store.box.answer(0); // "&1. Да" to the warning
-    const auto result = erase(kErasePassword, kToday - 10, kToday);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, EraseOutcome::Erased);
-    EXPECT_EQ(result->erased, 2);
-    EXPECT_EQ(orders(), 1);
-}
-
-TEST_F(SettingsWindowsTest, ExportWritesAPackageUnderTheChosenName)
-{
-    addVariant(u"Основная"_s, true);
-    AskExportOfficeWindow ask(store.paths, store.box, {kToday, kToday});
-    test::showActive(ask);
-    EXPECT_EQ(ask.windowTitle(), u"Сохранить данные в файл для Tessaly ?"_s);
-    const QString package = store.folder.file(u"2024-02-29.qlt"_s);
-    ask.fileName()->setText(package);
-    type(Qt::Key_Return);
-    ASSERT_TRUE(test::waitFor([&] { return ask.exportWindow() && ask.exportWindow()->outcome().has_value(); }));
-    EXPECT_EQ(*ask.exportWindow()->outcome(), ExportOutcome::Written);
-    EXPECT_TRUE(QFile::exists(package));
-    EXPECT_TRUE(test::waitFor([&] { return !ask.isVisible(); }));
 }
 
 struct PromptCase {

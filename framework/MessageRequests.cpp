@@ -1,4 +1,4 @@
-#include "payments/MessageRequests.h"
+#include "framework/MessageRequests.h"
 
 #include "framework/ButtonCaptions.h"
 
