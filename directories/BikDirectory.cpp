@@ -1,6 +1,7 @@
 #include "directories/BikDirectory.h"
 
 #include "directories/BikImportData.h"
+#include "store/Fields.h"
 
 namespace kovrida {
 
@@ -11,7 +12,7 @@ BikDirectory::BikDirectory(Session &session)
 
 bool BikDirectory::counts(const Record &bank) const
 {
-    return bank.integer("PZN") != kExcludedBankKind;
+    return bank.integer(BIK::PZN) != kExcludedBankKind;
 }
 
 } // namespace kovrida

@@ -1,5 +1,6 @@
 #include "directories/BikImportBanks.h"
 
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -26,13 +27,13 @@ bool BikImportBanks::write()
             return false;
         mBanks.clear();
         Record &record = mBanks.record();
-        record.setText("NEWNUM", bank.bik);
-        record.setText("KSNP", bank.account);
-        record.setText("NAMEP", bank.name);
-        record.setInteger("TOWN", town->first);
-        record.setText("TELEF", town->second);
-        record.setInteger("DT_IZM", mData.version);
-        record.setInteger("PZN", bank.kind);
+        record.setText(BIK::NEWNUM, bank.bik);
+        record.setText(BIK::KSNP, bank.account);
+        record.setText(BIK::NAMEP, bank.name);
+        record.setInteger(BIK::TOWN, town->first);
+        record.setText(BIK::TELEF, town->second);
+        record.setInteger(BIK::DT_IZM, mData.version);
+        record.setInteger(BIK::PZN, bank.kind);
         if (!add(mBanks, QStringLiteral(u" не удалось записать банк с БИК %1.").arg(bank.bik)))
             return false;
     }
@@ -49,8 +50,8 @@ std::optional<std::pair<std::int32_t, QString>> BikImportBanks::town(const QStri
         return *it;
     const auto number = std::int32_t(mTownByKey.size() + 1);
     mTowns.clear();
-    mTowns.record().setInteger("NUMBER", number);
-    mTowns.record().setText("NAME", kept);
+    mTowns.record().setInteger(BTO::NUMBER, number);
+    mTowns.record().setText(BTO::NAME, kept);
     if (!mTowns.add()) {
         failed(mTowns, QStringLiteral(u" не удалось записать город \"%1\".").arg(kept));
         return std::nullopt;

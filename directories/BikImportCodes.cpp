@@ -1,5 +1,6 @@
 #include "directories/BikImportCodes.h"
 
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -36,7 +37,7 @@ std::optional<std::vector<BikImportCodes::StoredCode>> BikImportCodes::readStore
     mCodes.set(mCodes.key("BYNUMBER"));
     while (mCodes.next()) {
         const Record &record = mCodes.record();
-        stored.push_back({record.text("NUMBER"), record.text("NAME"), record.integer("GRUPPA")});
+        stored.push_back({record.text(KBK::NUMBER), record.text(KBK::NAME), record.integer(KBK::GRUPPA)});
     }
     if (mCodes.error().code != ErrorCode::RecordNotFound)
         return std::nullopt;
@@ -46,7 +47,7 @@ std::optional<std::vector<BikImportCodes::StoredCode>> BikImportCodes::readStore
 bool BikImportCodes::find(const QString &code)
 {
     mCodes.clear();
-    mCodes.record().setText("NUMBER", code);
+    mCodes.record().setText(KBK::NUMBER, code);
     return mCodes.get(mCodes.key("BYNUMBER"));
 }
 
@@ -64,8 +65,8 @@ bool BikImportCodes::mergeStored(const StoredCode &stored)
         return advance();
     if (!find(stored.code))
         return failed(mCodes, QStringLiteral(u" не удалось прочитать код %1.").arg(stored.code));
-    mCodes.record().setText("NAME", distributed->name);
-    mCodes.record().setInteger("GRUPPA", distributed->group);
+    mCodes.record().setText(KBK::NAME, distributed->name);
+    mCodes.record().setInteger(KBK::GRUPPA, distributed->group);
     if (!mCodes.put())
         return failed(mCodes, QStringLiteral(u" не удалось изменить код %1.").arg(stored.code));
     return advance();
@@ -80,9 +81,9 @@ bool BikImportCodes::addNew()
             continue;
         }
         mCodes.clear();
-        mCodes.record().setText("NUMBER", code.code);
-        mCodes.record().setText("NAME", code.name);
-        mCodes.record().setInteger("GRUPPA", code.group);
+        mCodes.record().setText(KBK::NUMBER, code.code);
+        mCodes.record().setText(KBK::NAME, code.name);
+        mCodes.record().setInteger(KBK::GRUPPA, code.group);
         if (!add(mCodes, QStringLiteral(u" не удалось записать код %1.").arg(code.code)))
             return false;
     }
@@ -95,8 +96,8 @@ bool BikImportCodes::writeGroups()
         return false;
     for (const BikImportGroup &group : mData.groups) {
         mGroups.clear();
-        mGroups.record().setInteger("NUMBER", group.number);
-        mGroups.record().setText("NAME", group.name);
+        mGroups.record().setInteger(GRK::NUMBER, group.number);
+        mGroups.record().setText(GRK::NAME, group.name);
         if (!add(mGroups, QStringLiteral(u" не удалось записать группу \"%1\".").arg(group.name)))
             return false;
     }

@@ -3,6 +3,7 @@
 #include "payments/PaymentOrderRemark.h"
 #include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -23,21 +24,21 @@ QString townName(Session &session, std::int64_t town)
     if (!towns.open())
         return {};
     towns.clear();
-    towns.record().setInteger("NUMBER", town);
+    towns.record().setInteger(BTO::NUMBER, town);
     if (!towns.get(towns.key("BYNUMBER")))
         return {};
-    return towns.record().text("NAME");
+    return towns.record().text(BTO::NAME);
 }
 
 } // namespace
 
 CounterpartyBank counterpartyBank(Session &session, const Record &bank)
 {
-    QString name = bank.text("NAMEP");
-    const QString town = townName(session, bank.integer("TOWN"));
+    QString name = bank.text(BIK::NAMEP);
+    const QString town = townName(session, bank.integer(BIK::TOWN));
     if (!town.isEmpty())
         name += QStringLiteral(", г. ") + town;
-    return {bank.text("NEWNUM"), clipBlanks(name.left(bankNameWidth())), bank.text("KSNP")};
+    return {bank.text(BIK::NEWNUM), clipBlanks(name.left(bankNameWidth())), bank.text(BIK::KSNP)};
 }
 
 std::optional<CounterpartyBank> findCounterpartyBank(Session &session, QStringView bik)
@@ -46,7 +47,7 @@ std::optional<CounterpartyBank> findCounterpartyBank(Session &session, QStringVi
     if (!banks.open())
         return std::nullopt;
     banks.clear();
-    banks.record().setText("NEWNUM", trimBlanks(bik).left(kBikDigits).toString());
+    banks.record().setText(BIK::NEWNUM, trimBlanks(bik).left(kBikDigits).toString());
     if (!banks.get(banks.key("BY_BIK")))
         return std::nullopt;
     return counterpartyBank(session, banks.record());

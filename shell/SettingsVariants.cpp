@@ -1,6 +1,7 @@
 #include "shell/SettingsVariants.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Session.h"
 #include "store/Table.h"
@@ -62,7 +63,7 @@ MessageBoxRequest notice(const QString &text)
 bool findVariant(Table &setup, std::int64_t number)
 {
     setup.clear();
-    setup.record().setInteger("AUTOX", number);
+    setup.record().setInteger(SET::AUTOX, number);
     return setup.get(setup.key("BY_AUTO"));
 }
 
@@ -70,7 +71,7 @@ bool setCurrentMark(Table &setup, std::int64_t number, std::int64_t mark)
 {
     if (!findVariant(setup, number))
         return false;
-    setup.record().setInteger("CURRENTX", mark);
+    setup.record().setInteger(SET::CURRENTX, mark);
     return setup.put();
 }
 
@@ -80,9 +81,9 @@ std::optional<std::vector<std::int64_t>> currentVariants(Table &setup)
     std::vector<std::int64_t> numbers;
     setup.set(setup.key("BY_CURRENT"));
     while (setup.next()) {
-        if (setup.record().integer("CURRENTX") != 1)
+        if (setup.record().integer(SET::CURRENTX) != 1)
             return numbers;
-        numbers.push_back(setup.record().integer("AUTOX"));
+        numbers.push_back(setup.record().integer(SET::AUTOX));
     }
     if (setup.error().code != ErrorCode::RecordNotFound)
         return std::nullopt;
@@ -94,7 +95,7 @@ SwitchOutcome switchWithin(Table &setup, std::int64_t number)
 {
     if (!findVariant(setup, number))
         return setup.error().code == ErrorCode::RecordNotFound ? SwitchOutcome::NotFound : SwitchOutcome::NoAccess;
-    if (setup.record().integer("REGISTER") == kRegisterWithLogin)
+    if (setup.record().integer(SET::REGISTER) == kRegisterWithLogin)
         return SwitchOutcome::NeedsRegistration;
     const auto current = currentVariants(setup);
     if (!current)
@@ -137,7 +138,7 @@ DayNumber defaultPeriodStart(int period, DayNumber workingDay)
 
 void applyNewVariantDefaults(Record &setup)
 {
-    if (setup.text("NAME").isEmpty()) {
+    if (setup.text(SET::NAME).isEmpty()) {
         for (const auto &[field, value] : kIntegerDefaults)
             setup.setInteger(field, value);
         for (const auto &[field, value] : kTextDefaults)
@@ -145,7 +146,7 @@ void applyNewVariantDefaults(Record &setup)
         for (std::string_view field : kVatRateFields)
             setup.setReal(setup.field(field), kVatPercent);
     }
-    setup.setInteger("CURRENTX", 0);
+    setup.setInteger(SET::CURRENTX, 0);
 }
 
 bool primeNewVariant(Table &setup, const Record *copyOf)
@@ -164,7 +165,7 @@ bool primeNewVariant(Table &setup, const Record *copyOf)
 bool loadCurrentVariant(Table &setup)
 {
     setup.clear();
-    setup.record().setInteger("CURRENTX", 1);
+    setup.record().setInteger(SET::CURRENTX, 1);
     const int byCurrent = setup.key("BY_CURRENT");
     if (setup.get(byCurrent))
         return true;
@@ -207,7 +208,7 @@ std::optional<MessageBoxRequest> switchRefusal(SwitchOutcome outcome)
 
 std::optional<MessageBoxRequest> deleteRefusal(const Record &variant)
 {
-    if (variant.integer("CURRENTX") != 1)
+    if (variant.integer(SET::CURRENTX) != 1)
         return std::nullopt;
     return notice(u" Нельзя удалять текущую настройку программы !"_s);
 }

@@ -3,6 +3,7 @@
 #include "framework/ButtonCaptions.h"
 #include "framework/MessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -34,8 +35,8 @@ bool confirmed(MessageBox &box)
 
 bool isToErase(const Record &order, const EraseRequest &request)
 {
-    const std::int64_t day = order.integer("DATEX");
-    return day >= request.from && day <= request.to && (!request.unpostedOnly || order.integer("D_BANK") == kNoDate);
+    const std::int64_t day = order.integer(PLA::DATEX);
+    return day >= request.from && day <= request.to && (!request.unpostedOnly || order.integer(PLA::D_BANK) == kNoDate);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/SettingsVariants.h"
 #include "store/Cp1251.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -169,7 +170,7 @@ struct PackageKind {
 
 bool isDatedAndNumbered(const Record &order)
 {
-    return order.integer("NUMBER") != 0 && order.integer("DATEX") != 0;
+    return order.integer(PLA::NUMBER) != 0 && order.integer(PLA::DATEX) != 0;
 }
 
 // The package slots of a counterparty beyond the plain copies: further parts of the name and bank,
@@ -177,19 +178,19 @@ bool isDatedAndNumbered(const Record &order)
 std::function<void(const Record &, Record &)> counterpartyExtra(const std::int64_t &lnoPrint)
 {
     return [&lnoPrint](const Record &client, Record &save) {
-        const QString name = client.text("PAY_1");
-        save.setText("STRING40_03", name.mid(kSecondPart, kPartWidth));
-        save.setText("STRING40_04", name.mid(kThirdPart, kPartWidth));
-        save.setText("STRING40_06", client.text("BANK1").mid(kSecondPart, kPartWidth));
-        save.setInteger("LONG_07", lnoPrint);
-        save.setInteger("LONG_08", lnoPrint);
-        save.setInteger("LONG_10", 1);
+        const QString name = client.text(CLI::PAY_1);
+        save.setText(SAV::STRING40_03, name.mid(kSecondPart, kPartWidth));
+        save.setText(SAV::STRING40_04, name.mid(kThirdPart, kPartWidth));
+        save.setText(SAV::STRING40_06, client.text(CLI::BANK1).mid(kSecondPart, kPartWidth));
+        save.setInteger(SAV::LONG_07, lnoPrint);
+        save.setInteger(SAV::LONG_08, lnoPrint);
+        save.setInteger(SAV::LONG_10, 1);
     };
 }
 
 void variantExtra(const Record &, Record &save)
 {
-    save.setInteger("LONG_13", 1);
+    save.setInteger(SAV::LONG_13, 1);
 }
 
 // Adds the package records in batches: each batch is one transaction of the package's own session,
@@ -204,12 +205,12 @@ public:
     bool writeHeader(const ExportOptions &options)
     {
         Record &header = start(kHeaderFile);
-        header.setInteger("LONG_01", kHeaderMark);
-        header.setInteger("LONG_02", options.versionDate);
-        header.setInteger("LONG_03", options.workingDay);
-        header.setInteger("LONG_04", options.timeOfDay);
-        header.setInteger("LONG_05", kHeaderFormat);
-        header.setText("STRING40_01", kHeaderProgram);
+        header.setInteger(SAV::LONG_01, kHeaderMark);
+        header.setInteger(SAV::LONG_02, options.versionDate);
+        header.setInteger(SAV::LONG_03, options.workingDay);
+        header.setInteger(SAV::LONG_04, options.timeOfDay);
+        header.setInteger(SAV::LONG_05, kHeaderFormat);
+        header.setText(SAV::STRING40_01, kHeaderProgram);
         ++mDone;
         return mSave.add();
     }
@@ -257,7 +258,7 @@ private:
     Record &start(std::int64_t file)
     {
         mSave.clear();
-        mSave.record().setInteger("FILE", file);
+        mSave.record().setInteger(SAV::FILE, file);
         return mSave.record();
     }
 
@@ -297,7 +298,7 @@ ExportOutcome writePackage(Session &session, const QString &path, const ExportOp
     }
     Table &setup = *sources.back();
     if (loadCurrentVariant(setup))
-        lnoPrint = setup.record().integer("LNOPRINT");
+        lnoPrint = setup.record().integer(SET::LNOPRINT);
 
     Session package(session.paths(), session.messages());
     Table save(package, tableDef("Save"), path);

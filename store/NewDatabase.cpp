@@ -2,6 +2,7 @@
 
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -57,14 +58,14 @@ bool addCurrentVariant(Table &setup)
     setup.prime();
     applyNewVariantDefaults(setup.record());
     Record &variant = setup.record();
-    variant.setInteger("AUTOX", 1);
-    variant.setInteger("CURRENTX", 1);
-    variant.setText("NAME", u"Текущая настройка"_s);
-    variant.setInteger("PROJECT", 1);
-    variant.setInteger("KE", 1);
-    variant.setInteger("FORMATS", 4);
-    variant.setInteger("CASSATION", 1);
-    variant.setText("DOPOLN", QString());
+    variant.setInteger(SET::AUTOX, 1);
+    variant.setInteger(SET::CURRENTX, 1);
+    variant.setText(SET::NAME, u"Текущая настройка"_s);
+    variant.setInteger(SET::PROJECT, 1);
+    variant.setInteger(SET::KE, 1);
+    variant.setInteger(SET::FORMATS, 4);
+    variant.setInteger(SET::CASSATION, 1);
+    variant.setText(SET::DOPOLN, QString());
     return addBuffer(setup);
 }
 

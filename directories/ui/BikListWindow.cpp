@@ -4,6 +4,7 @@
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -40,7 +41,7 @@ ListDescription bikListDescription(const std::shared_ptr<std::int64_t> &town)
         {QStringLiteral("Наименование банка"), "NAMEP", QStringLiteral("@s120"), kNameWidth},
         {QStringLiteral("Город"), "TELEF", QStringLiteral("@s25"), kTownWidth},
     };
-    const auto setTown = [town](Record &bank) { bank.setInteger("TOWN", *town); };
+    const auto setTown = [town](Record &bank) { bank.setInteger(BIK::TOWN, *town); };
     description.tabs = {
         {QStringLiteral(" &1. По БИК"), "BY_BIK"},
         {QStringLiteral(" &2. По кор/счету"), "BY_KS"},
@@ -71,7 +72,7 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
     : InPlaceListWindow(context, bikListDescription(town), bikEditing(), mode, parent), mTown(std::move(town)),
       mImports(new BikImportCommands(context.session.paths(), context.box, this))
 {
-    setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer("PZN") == kExcludedBankKind; });
+    setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer(BIK::PZN) == kExcludedBankKind; });
 
     mVersion = new QLabel(this);
     addAtTop(mVersion);
@@ -127,7 +128,7 @@ void BikListWindow::readTowns()
     if (towns.open()) {
         towns.set(towns.key("BY_NAME"));
         while (towns.next())
-            mTowns->addItem(towns.record().text("NAME"), QVariant::fromValue(towns.record().integer("NUMBER")));
+            mTowns->addItem(towns.record().text(BTO::NAME), QVariant::fromValue(towns.record().integer(BTO::NUMBER)));
     }
     const int shown = mTowns->findData(QVariant::fromValue(*mTown));
     mTowns->setCurrentIndex(shown >= 0 ? shown : 0);
@@ -142,7 +143,7 @@ void BikListWindow::showVersion()
     if (banks.open()) {
         banks.set();
         if (banks.next())
-            version = static_cast<DayNumber>(banks.record().integer("DT_IZM"));
+            version = static_cast<DayNumber>(banks.record().integer(BIK::DT_IZM));
     }
     if (version != kNoDate)
         mVersion->setText(QStringLiteral("Версия справочника БИК от ") + formatDate(version) + QStringLiteral(" г."));

@@ -11,6 +11,7 @@
 #include "framework/MessageBox.h"
 #include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -111,33 +112,33 @@ void ClientForm::fillKinds()
         return;
     kinds.set(kinds.key("BY_NAME"));
     while (kinds.next())
-        mKind->addItem(kinds.record().text("NAME"), QVariant::fromValue<qint64>(kinds.record().integer("NUMBER")));
+        mKind->addItem(kinds.record().text(CVI::NAME), QVariant::fromValue<qint64>(kinds.record().integer(CVI::NUMBER)));
 }
 
 void ClientForm::prepare(Record &record)
 {
-    if (record.integer("HOME") == 0) {
-        record.setInteger("NOSTAMP", 0);
-        record.setInteger("NO2SEAL", 0);
+    if (record.integer(CLI::HOME) == 0) {
+        record.setInteger(CLI::NOSTAMP, 0);
+        record.setInteger(CLI::NO2SEAL, 0);
     }
 }
 
 void ClientForm::loadControls(const Record &record)
 {
-    const auto kind = record.integer("CVID");
+    const auto kind = record.integer(CLI::CVID);
     int index = mKind->findData(QVariant::fromValue<qint64>(kind));
     if (index < 0) { // a kind no longer in the directory is kept as it is
         mKind->addItem(QString(), QVariant::fromValue<qint64>(kind));
         index = mKind->count() - 1;
     }
     mKind->setCurrentIndex(index);
-    mMarker = static_cast<int>(record.integer("COLOR"));
+    mMarker = static_cast<int>(record.integer(CLI::COLOR));
     showMarker();
-    mNaturalPerson->setChecked(record.integer("FIZIK") != 0);
-    mBlackList->setChecked(record.integer("BLACKLIS") != 0);
-    mEnterprise->setChecked(record.integer("HOME") != 0);
-    mNoStamp->setChecked(record.integer("NOSTAMP") != 0);
-    mNoSecondSignature->setChecked(record.integer("NO2SEAL") != 0);
+    mNaturalPerson->setChecked(record.integer(CLI::FIZIK) != 0);
+    mBlackList->setChecked(record.integer(CLI::BLACKLIS) != 0);
+    mEnterprise->setChecked(record.integer(CLI::HOME) != 0);
+    mNoStamp->setChecked(record.integer(CLI::NOSTAMP) != 0);
+    mNoSecondSignature->setChecked(record.integer(CLI::NO2SEAL) != 0);
     applyEnterprise(mEnterprise->isChecked());
     if (request() == FormRequest::View)
         for (QWidget *changer : mChangers)
@@ -146,13 +147,13 @@ void ClientForm::loadControls(const Record &record)
 
 void ClientForm::collectControls(Record &record) const
 {
-    record.setInteger("CVID", mKind->currentData().toLongLong());
-    record.setInteger("COLOR", mMarker);
-    record.setInteger("FIZIK", mNaturalPerson->isChecked() ? 1 : 0);
-    record.setInteger("BLACKLIS", mBlackList->isChecked() ? 1 : 0);
-    record.setInteger("HOME", mEnterprise->isChecked() ? 1 : 0);
-    record.setInteger("NOSTAMP", mNoStamp->isChecked() ? 1 : 0);
-    record.setInteger("NO2SEAL", mNoSecondSignature->isChecked() ? 1 : 0);
+    record.setInteger(CLI::CVID, mKind->currentData().toLongLong());
+    record.setInteger(CLI::COLOR, mMarker);
+    record.setInteger(CLI::FIZIK, mNaturalPerson->isChecked() ? 1 : 0);
+    record.setInteger(CLI::BLACKLIS, mBlackList->isChecked() ? 1 : 0);
+    record.setInteger(CLI::HOME, mEnterprise->isChecked() ? 1 : 0);
+    record.setInteger(CLI::NOSTAMP, mNoStamp->isChecked() ? 1 : 0);
+    record.setInteger(CLI::NO2SEAL, mNoSecondSignature->isChecked() ? 1 : 0);
 }
 
 void ClientForm::complete(Record &record)

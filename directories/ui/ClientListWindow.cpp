@@ -5,6 +5,7 @@
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -54,9 +55,9 @@ namespace {
 std::vector<ListColumn> clientColumns(const std::shared_ptr<const std::map<std::int64_t, QString>> &kinds)
 {
     const auto none = [](const Record &) { return QString(); };
-    const auto person = [](const Record &record) { return record.integer("FIZIK") == 1 ? QStringLiteral("Ф") : QString(); };
+    const auto person = [](const Record &record) { return record.integer(CLI::FIZIK) == 1 ? QStringLiteral("Ф") : QString(); };
     const auto kind = [kinds](const Record &record) {
-        const auto found = kinds->find(record.integer("CVID"));
+        const auto found = kinds->find(record.integer(CLI::CVID));
         return found == kinds->end() ? QString() : found->second;
     };
     return {
@@ -86,7 +87,7 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
     : ListWindow(context,
                  [&] {
                      const auto searched = [state](const Record &record) { return matchesCounterpartySearch(record, state->search); };
-                     const auto ofKind = [state](Record &record) { record.setInteger("CVID", state->kind); };
+                     const auto ofKind = [state](Record &record) { record.setInteger(CLI::CVID, state->kind); };
                      const auto names = std::shared_ptr<const std::map<std::int64_t, QString>>(state, &state->kindNames);
                      return ListDescription{
                          &tableDef("Clients"),
@@ -179,8 +180,8 @@ void ClientListWindow::buildBar(WindowContext context)
     if (kinds.open()) {
         kinds.set(kinds.key("BY_NAME"));
         while (kinds.next()) {
-            const auto number = kinds.record().integer("NUMBER");
-            const QString name = kinds.record().text("NAME");
+            const auto number = kinds.record().integer(CVI::NUMBER);
+            const QString name = kinds.record().text(CVI::NAME);
             mState->kindNames[number] = name;
             mKind->addItem(name, QVariant::fromValue<qint64>(number));
         }

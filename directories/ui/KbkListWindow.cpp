@@ -3,6 +3,7 @@
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -33,7 +34,7 @@ const QString kCodePicture = QStringLiteral("@P### # ## ##### ## #### ###Pb");
 
 bool isMarked(const Record &code)
 {
-    return code.integer("MARK") == 1;
+    return code.integer(KBK::MARK) == 1;
 }
 
 // A code passes when the search string is found in its code, name and remark written together.
@@ -41,7 +42,7 @@ bool passesSearch(const Record &code, const QString &search)
 {
     if (search.isEmpty())
         return true;
-    const QString text = code.text("NUMBER").leftJustified(kCodeWidthInSearch) + code.text("NAME") + code.text("REMARK");
+    const QString text = code.text(KBK::NUMBER).leftJustified(kCodeWidthInSearch) + code.text(KBK::NAME) + code.text(KBK::REMARK);
     return text.toUpper().contains(search);
 }
 
@@ -59,8 +60,8 @@ ListDescription kbkListDescription(const std::shared_ptr<KbkListFilter> &filter)
         {QStringLiteral("Примечание"), "REMARK", QStringLiteral("@s80"), kRemarkWidth},
     };
     const RecordFilter search = [filter](const Record &code) { return passesSearch(code, filter->search); };
-    const auto marked = [](Record &code) { code.setInteger("MARK", 1); };
-    const auto group = [filter](Record &code) { code.setInteger("GRUPPA", filter->group); };
+    const auto marked = [](Record &code) { code.setInteger(KBK::MARK, 1); };
+    const auto group = [filter](Record &code) { code.setInteger(KBK::GRUPPA, filter->group); };
     description.tabs = {
         {QStringLiteral(" &1. По коду"), "BYNUMBER", {}, search},
         {QStringLiteral(" &2. Отмеченные"), "BYMARK", {1, marked, marked}, search},
@@ -173,7 +174,7 @@ void KbkListWindow::readGroups()
     if (groups.open()) {
         groups.set(groups.key("BY_NAME"));
         while (groups.next())
-            mGroups->addItem(groups.record().text("NAME"), QVariant::fromValue(groups.record().integer("NUMBER")));
+            mGroups->addItem(groups.record().text(GRK::NAME), QVariant::fromValue(groups.record().integer(GRK::NUMBER)));
     }
     const int shown = mGroups->findData(QVariant::fromValue(mFilter->group));
     mGroups->setCurrentIndex(shown >= 0 ? shown : 0);
@@ -194,12 +195,12 @@ void KbkListWindow::toggleMark()
         return;
     Table &codes = table();
     codes.clear();
-    codes.record().setText("NUMBER", current->text("NUMBER"));
+    codes.record().setText(KBK::NUMBER, current->text("NUMBER"));
     if (!codes.get(codes.key("BYNUMBER"))) {
         codes.reportError();
         return;
     }
-    codes.record().setInteger("MARK", isMarked(codes.record()) ? 0 : 1);
+    codes.record().setInteger(KBK::MARK, isMarked(codes.record()) ? 0 : 1);
     if (!codes.put()) {
         codes.reportError();
         return;

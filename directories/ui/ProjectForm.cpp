@@ -3,6 +3,7 @@
 #include "framework/DisplayPicture.h"
 #include "output/ui/DatePicker.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QAction>
@@ -30,8 +31,8 @@ ProjectForm::ProjectForm(WindowContext context, FormRequest request, DateDialogC
 
 void ProjectForm::prepare(Record &record)
 {
-    if (request() == FormRequest::Insert && record.integer("DATE_S") == kNoDate)
-        record.setInteger("DATE_S", mDates.today);
+    if (request() == FormRequest::Insert && record.integer(VID::DATE_S) == kNoDate)
+        record.setInteger(VID::DATE_S, mDates.today);
 }
 
 // The calendar button sits in the date field; a view has none.

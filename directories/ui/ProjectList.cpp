@@ -4,6 +4,7 @@
 #include "directories/ui/ProjectForm.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 
@@ -18,7 +19,7 @@ const QString kDatePicture = QStringLiteral("@d6.b");
 
 bool isClosed(const Record &project)
 {
-    return project.integer("DATE_E") != kNoDate;
+    return project.integer(VID::DATE_E) != kNoDate;
 }
 
 ListDescription projectListDescription(const DateDialogContext &dates)

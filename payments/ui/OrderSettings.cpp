@@ -3,6 +3,7 @@
 #include "payments/TaxShare.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -20,18 +21,18 @@ Decimal percent(const Record &setup, std::string_view field)
 PaymentOrderDefaults defaultsOf(const Record &setup)
 {
     PaymentOrderDefaults defaults;
-    defaults.payer = setup.integer("PAY_OUT_DEFAULT");
-    defaults.askPayee = setup.integer("NOCLIENT") != 0;
-    defaults.priority = setup.integer("QU");
-    defaults.dayOffset = static_cast<int>(setup.integer("INCRIMENT_DATE"));
-    defaults.setDueDate = setup.integer("FLAGSROK") != 0;
-    defaults.paymentKind = setup.integer("CHEM_VID");
-    defaults.copies = setup.integer("KE");
-    defaults.noPaymentKind = setup.integer("NOPRINTVP") != 0;
-    defaults.status = setup.integer("STATUS");
-    defaults.project = setup.integer("PROJECT");
+    defaults.payer = setup.integer(SET::PAY_OUT_DEFAULT);
+    defaults.askPayee = setup.integer(SET::NOCLIENT) != 0;
+    defaults.priority = setup.integer(SET::QU);
+    defaults.dayOffset = static_cast<int>(setup.integer(SET::INCRIMENT_DATE));
+    defaults.setDueDate = setup.integer(SET::FLAGSROK) != 0;
+    defaults.paymentKind = setup.integer(SET::CHEM_VID);
+    defaults.copies = setup.integer(SET::KE);
+    defaults.noPaymentKind = setup.integer(SET::NOPRINTVP) != 0;
+    defaults.status = setup.integer(SET::STATUS);
+    defaults.project = setup.integer(SET::PROJECT);
     defaults.vatRate = percent(setup, "NDS");
-    defaults.amountFormat = static_cast<int>(setup.integer("FORMATS"));
+    defaults.amountFormat = static_cast<int>(setup.integer(SET::FORMATS));
     return defaults;
 }
 
@@ -60,9 +61,9 @@ OrderSettings loadOrderSettings(Session &session, DayNumber workingDate)
     const Record &variant = setup.record();
     settings.defaults = defaultsOf(variant);
     settings.taxes = taxesOf(variant);
-    settings.checkBank = variant.integer("CHECKBANK") != 0;
-    settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer("PERIOD")), workingDate);
-    settings.dates.picker = datePickerKind(variant.text("SOTA"));
+    settings.checkBank = variant.integer(SET::CHECKBANK) != 0;
+    settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer(SET::PERIOD)), workingDate);
+    settings.dates.picker = datePickerKind(variant.text(SET::SOTA));
     return settings;
 }
 

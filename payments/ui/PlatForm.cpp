@@ -15,6 +15,7 @@
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/TaxPeriodDialog.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 #include <QCheckBox>
@@ -396,7 +397,7 @@ void PlatForm::connectActions()
         mPurposeCount->setText(QString::number(storedLines(mPurpose->toPlainText()).size()));
     });
     connect(mNoPaymentKind, &QCheckBox::toggled, this, [this](bool none) {
-        mPlat.record().setInteger("ERASE_3", none ? 1 : 0);
+        mPlat.record().setInteger(PLA::ERASE_3, none ? 1 : 0);
         mPaymentKind->setVisible(mEditor.paymentKindShown());
     });
     connect(mPayeeButton, &QToolButton::clicked, this, &PlatForm::choosePayee);
@@ -430,20 +431,20 @@ void PlatForm::load()
         const QString text = formatField(order, shown.field, shown.picture);
         shown.edit->setText(shown.picture.kind() == DisplayPicture::Kind::Text ? clipBlanks(text) : text.trimmed());
     }
-    mDate->setDate(static_cast<DayNumber>(order.integer("DATEX")));
-    mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
-    mNoNumber->setChecked(order.integer("B1") != 0);
-    mNoDate->setChecked(order.integer("B2") != 0);
+    mDate->setDate(static_cast<DayNumber>(order.integer(PLA::DATEX)));
+    mDueDate->setDate(static_cast<DayNumber>(order.integer(PLA::SR1)));
+    mNoNumber->setChecked(order.integer(PLA::B1) != 0);
+    mNoDate->setChecked(order.integer(PLA::B2) != 0);
     for (QCheckBox *box : {mNoNumber, mNoDate})
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(box->isChecked())));
-    mNoPaymentKind->setChecked(order.integer("ERASE_3") != 0);
+    mNoPaymentKind->setChecked(order.integer(PLA::ERASE_3) != 0);
     mPaymentKind->setVisible(mEditor.paymentKindShown());
-    fillList(mProject, "Vid", order.integer("VID"));
-    fillList(mPaymentKind, "Chem", order.integer("CHEM_VID"));
+    fillList(mProject, "Vid", order.integer(PLA::VID));
+    fillList(mPaymentKind, "Chem", order.integer(PLA::CHEM_VID));
     mVatRate->setText(QString::fromStdString(mEditor.vatRate().toString()));
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mIndicators[static_cast<std::size_t>(i)]->setText(clipBlanks(mEditor.indicator(static_cast<BudgetIndicator>(i))));
-    mNote->setPlainText(order.text("DOC_REM"));
+    mNote->setPlainText(order.text(PLA::DOC_REM));
     mBankPassage->setText(mEditor.bankPassageText());
     showPurpose();
     showPayee();
@@ -460,13 +461,13 @@ std::optional<QString> PlatForm::collect()
             return QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(shown.label, shown.picture.expectation());
         }
     }
-    order.setInteger("DATEX", mDate->date());
-    order.setInteger("SR1", mDueDate->date());
+    order.setInteger(PLA::DATEX, mDate->date());
+    order.setInteger(PLA::SR1, mDueDate->date());
     for (const auto &[list, field] : {std::pair{mProject, "VID"}, std::pair{mPaymentKind, "CHEM_VID"}}) {
         if (list->currentIndex() >= 0)
             order.setInteger(field, list->currentData().toLongLong());
     }
-    order.setText("DOC_REM", mNote->toPlainText());
+    order.setText(PLA::DOC_REM, mNote->toPlainText());
     commitPurpose();
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mEditor.setIndicator(static_cast<BudgetIndicator>(i), mIndicators[static_cast<std::size_t>(i)]->text());
@@ -505,7 +506,7 @@ std::optional<Record> PlatForm::client(std::int64_t number)
     if (number == 0)
         return std::nullopt;
     mClients->clear();
-    mClients->record().setInteger("NOMER", number);
+    mClients->record().setInteger(CLI::NOMER, number);
     if (!mClients->get(mClients->key("BY_NUMBER")))
         return std::nullopt;
     return mClients->record();
@@ -519,17 +520,17 @@ void PlatForm::showClient(CounterpartyBox *box, QLineEdit *numberField, std::int
 
 void PlatForm::showPayee()
 {
-    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer("POTREB"));
+    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer(PLA::POTREB));
 }
 
 void PlatForm::showPayer()
 {
-    showClient(mPayerBox, mPayerNumber, mPlat.record().integer("PAY"));
+    showClient(mPayerBox, mPayerNumber, mPlat.record().integer(PLA::PAY));
 }
 
 void PlatForm::showMarker()
 {
-    const QColor colour = markerColour(static_cast<int>(mPlat.record().integer("COLOR")));
+    const QColor colour = markerColour(static_cast<int>(mPlat.record().integer(PLA::COLOR)));
     QPalette palette = mMarkerSwatch->palette();
     palette.setColor(QPalette::Window, colour.isValid() ? colour : QColor(Qt::transparent));
     mMarkerSwatch->setPalette(palette);
@@ -555,8 +556,8 @@ void PlatForm::applyViewMode()
     }
     mPayeeButton->setToolTip(QStringLiteral("Просмотр карточки контрагента"));
     mPayerButton->setToolTip(QStringLiteral("Просмотр карточки предприятия"));
-    mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("POTREB") != 0);
-    mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("PAY") != 0);
+    mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer(PLA::POTREB) != 0);
+    mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer(PLA::PAY) != 0);
     mOk->setVisible(false);
     mCancel->setText(mEditor.cancelCaption());
     mCancel->setDefault(true);
@@ -597,7 +598,7 @@ void PlatForm::choosePayee()
     if (!openCounterparty("POTREB", mLookups.choosePayee))
         return;
     // Whatever the list left current: a black-listed payee is taken off the order.
-    if (const auto current = client(mPlat.record().integer("POTREB"))) {
+    if (const auto current = client(mPlat.record().integer(PLA::POTREB))) {
         if (const auto refusal = mEditor.checkPayee(*current))
             ask(*refusal);
     }
@@ -704,8 +705,8 @@ void PlatForm::chooseMarker()
 {
     if (!mLookups.chooseColour)
         return;
-    if (const auto marker = mLookups.chooseColour(this, static_cast<int>(mPlat.record().integer("COLOR")))) {
-        mPlat.record().setInteger("COLOR", *marker);
+    if (const auto marker = mLookups.chooseColour(this, static_cast<int>(mPlat.record().integer(PLA::COLOR)))) {
+        mPlat.record().setInteger(PLA::COLOR, *marker);
         showMarker();
     }
 }
@@ -714,8 +715,8 @@ void PlatForm::calculate()
 {
     if (!mLookups.calculate || !commitAmount())
         return;
-    if (const auto result = mLookups.calculate(this, mPlat.record().decimal("S1"))) {
-        mPlat.record().setDecimal("S1", *result);
+    if (const auto result = mLookups.calculate(this, mPlat.record().decimal(PLA::S1))) {
+        mPlat.record().setDecimal(PLA::S1, *result);
         load();
     }
 }
@@ -723,10 +724,10 @@ void PlatForm::calculate()
 void PlatForm::dropDate(QObject *target)
 {
     Record &order = mPlat.record();
-    order.setInteger("DATEX", mDate->date());
+    order.setInteger(PLA::DATEX, mDate->date());
     if (target == mDueDate->editor()) {
         mEditor.dueDateFromDate();
-        mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
+        mDueDate->setDate(static_cast<DayNumber>(order.integer(PLA::SR1)));
         return;
     }
     commitPurpose();

@@ -2,6 +2,7 @@
 
 #include "payments/PurposeTemplate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ void RemarkForm::loadControls(const Record &record)
 void RemarkForm::collectControls(Record &record) const
 {
     if (mReplace->isChecked() != PurposeTemplate::fromRecord(record).replaces)
-        record.setText("TYPE_INS", mReplace->isChecked() ? kReplace : kAdd);
+        record.setText(REM::TYPE_INS, mReplace->isChecked() ? kReplace : kAdd);
 }
 
 } // namespace kovrida

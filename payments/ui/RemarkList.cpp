@@ -5,6 +5,7 @@
 #include "payments/ui/RemarkForm.h"
 #include "payments/ui/RemarkPanel.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ std::optional<PurposeTemplate> choosePurposeTemplate(WindowContext context, cons
     if (!remarks.open())
         return std::nullopt;
     remarks.clear();
-    remarks.record().setInteger("NUMBER", list->selectedRecord()->integer("NUMBER"));
+    remarks.record().setInteger(REM::NUMBER, list->selectedRecord()->integer("NUMBER"));
     if (!remarks.get(remarks.key("BY_NUMBER"))) {
         remarks.reportError();
         return std::nullopt;

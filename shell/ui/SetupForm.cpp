@@ -4,6 +4,7 @@
 #include "shell/SettingsVariants.h"
 #include "shell/ui/NamedEntries.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QCheckBox>
@@ -56,16 +57,16 @@ ControlValue packedDigit(int position)
 {
     return {
         [position](const Record &record) -> std::int64_t {
-            const QString packed = record.text("SOTA");
+            const QString packed = record.text(SET::SOTA);
             return position < packed.size() && packed.at(position).isDigit() ? packed.at(position).digitValue() : 0;
         },
         [position](Record &record, std::int64_t value) {
-            const QString text = record.text("SOTA");
+            const QString text = record.text(SET::SOTA);
             QString packed;
             for (int i = 0; i < kPackedOptions; ++i)
                 packed += i < text.size() && text.at(i).isDigit() ? text.at(i) : QChar(u'0');
             packed[position] = QChar(u'0' + static_cast<int>(value));
-            record.setText("SOTA", packed);
+            record.setText(SET::SOTA, packed);
         },
     };
 }
@@ -77,7 +78,7 @@ SetupForm::SetupForm(WindowContext context, FormRequest request, QWidget *parent
 {
     setCaptions({u"Добавить настройку ?"_s, u"Изменить настройку ?"_s, u"Просмотр настройки"_s});
     setHelpTopic(u"FormSetup.htm"_s);
-    const NamedEntries enterprises(context.session, "Clients", "NOMER", "PAY_1", [](const Record &client) { return client.integer("HOME") == 1; });
+    const NamedEntries enterprises(context.session, "Clients", "NOMER", "PAY_1", [](const Record &client) { return client.integer(CLI::HOME) == 1; });
     const NamedEntries projects(context.session, "Vid", "NUMBER", "NAME");
     const NamedEntries kinds(context.session, "Chem", "NUMBER", "NAME");
     buildGeneralTab(enterprises, projects, kinds);

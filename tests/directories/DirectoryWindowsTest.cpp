@@ -5,6 +5,7 @@
 #include "directories/ui/KbkSelect.h"
 #include "directories/ui/ProjectList.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEv
     QTest::keyClicks(window.searchEntry(), u"0465779"_s);
     QTest::keyClick(window.searchEntry(), Qt::Key_Return);
     ASSERT_TRUE(window.currentRecord());
-    EXPECT_EQ(window.currentRecord()->text("NEWNUM"), u"046577906"_s);
+    EXPECT_EQ(window.currentRecord()->text(BIK::NEWNUM), u"046577906"_s);
 }
 
 TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
@@ -124,7 +125,7 @@ TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
     EXPECT_EQ(column(window, 0), (QStringList{u"182 1 01 02010 01 1000 110"_s, u"392 1 02 02010 06 1000 160"_s}));
 
     // Changing the highlighted row keeps what it is not typed over.
-    window.locate([&] { Record code(tableDef("CodKBK")); code.setText("NUMBER", u"18210102010011000110"_s); return code; }());
+    window.locate([&] { Record code(tableDef("CodKBK")); code.setText(KBK::NUMBER, u"18210102010011000110"_s); return code; }());
     QTest::keyClick(window.view(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(window.isEditing());
     window.editors().at(2)->setText(u"  для сотрудников  "_s);
@@ -153,9 +154,9 @@ TEST_F(DirectoryWindowsTest, ProjectTabsSeparateOpenAndClosedProjects)
     auto projects = openTable(*store.session, "Vid");
     for (const auto &[name, closed] : {std::pair{u"Склад"_s, 0}, std::pair{u"Ремонт"_s, 1}}) {
         projects->prime();
-        projects->record().setText("NAME", name);
-        projects->record().setInteger("DATE_S", dayNumberFromDate(QDate(2025, 1, 10)));
-        projects->record().setInteger("DATE_E", closed ? dayNumberFromDate(QDate(2025, 6, 30)) : 0);
+        projects->record().setText(VID::NAME, name);
+        projects->record().setInteger(VID::DATE_S, dayNumberFromDate(QDate(2025, 1, 10)));
+        projects->record().setInteger(VID::DATE_E, closed ? dayNumberFromDate(QDate(2025, 6, 30)) : 0);
         ASSERT_TRUE(projects->addNumbered());
     }
     DateDialogContext dates;
@@ -184,7 +185,7 @@ TEST_F(DirectoryWindowsTest, ACounterpartyKindNameInAnotherCaseIsRefused)
 {
     auto kinds = openTable(*store.session, "CVid");
     kinds->prime();
-    kinds->record().setText("NAME", u"Фирма"_s);
+    kinds->record().setText(CVI::NAME, u"Фирма"_s);
     ASSERT_TRUE(kinds->addNumbered());
     std::unique_ptr<InPlaceListWindow> window(createCVidList(context));
     ASSERT_TRUE(window->start());
@@ -222,8 +223,8 @@ TEST_F(DirectoryWindowsTest, SelectingABudgetCodeReturnsTheHighlightedRecord)
     auto codes = openTable(*store.session, "CodKBK");
     for (const QString &number : {u"18210102010011000110"_s, u"18210301000011000110"_s}) {
         codes->clear();
-        codes->record().setText("NUMBER", number);
-        codes->record().setText("NAME", u"Налог "_s + number.right(4));
+        codes->record().setText(KBK::NUMBER, number);
+        codes->record().setText(KBK::NAME, u"Налог "_s + number.right(4));
         ASSERT_TRUE(codes->add());
     }
     QString caption;

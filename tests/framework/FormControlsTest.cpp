@@ -1,4 +1,5 @@
 #include "framework/ui/FormWindow.h"
+#include "store/Fields.h"
 
 #include "store/Record.h"
 
@@ -53,10 +54,10 @@ protected:
     Record addVariant(ControlFields values)
     {
         setup->prime();
-        setup->record().setText("NAME", u"Основная"_s);
-        setup->record().setInteger("DOWN", values[0]);
-        setup->record().setInteger("FORMATS", values[1]);
-        setup->record().setInteger("TYPECOPY", values[2]);
+        setup->record().setText(SET::NAME, u"Основная"_s);
+        setup->record().setInteger(SET::DOWN, values[0]);
+        setup->record().setInteger(SET::FORMATS, values[1]);
+        setup->record().setInteger(SET::TYPECOPY, values[2]);
         EXPECT_TRUE(setup->addNumbered());
         return setup->record();
     }
@@ -64,10 +65,10 @@ protected:
     ControlFields stored(const Record &variant)
     {
         setup->clear();
-        setup->record().setInteger("AUTOX", variant.integer("AUTOX"));
+        setup->record().setInteger(SET::AUTOX, variant.integer(SET::AUTOX));
         EXPECT_TRUE(setup->get(setup->key("BY_AUTO")));
         const Record &saved = setup->record();
-        return {saved.integer("DOWN"), saved.integer("FORMATS"), saved.integer("TYPECOPY")};
+        return {saved.integer(SET::DOWN), saved.integer(SET::FORMATS), saved.integer(SET::TYPECOPY)};
     }
 
     std::unique_ptr<VariantForm> open(const Record &variant, FormRequest request)

@@ -1,4 +1,5 @@
 #include "framework/ui/ListWindow.h"
+#include "store/Fields.h"
 
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/RecordListModel.h"
@@ -57,9 +58,9 @@ protected:
     Record addProject(const QString &name, DayNumber opened = kToday, DayNumber closed = kNoDate)
     {
         projects->prime();
-        projects->record().setText("NAME", name);
-        projects->record().setInteger("DATE_S", opened);
-        projects->record().setInteger("DATE_E", closed);
+        projects->record().setText(VID::NAME, name);
+        projects->record().setInteger(VID::DATE_S, opened);
+        projects->record().setInteger(VID::DATE_E, closed);
         EXPECT_TRUE(projects->addNumbered());
         return projects->record();
     }
@@ -104,7 +105,7 @@ protected:
     std::optional<Record> stored(std::int64_t number)
     {
         projects->clear();
-        projects->record().setInteger("NUMBER", number);
+        projects->record().setInteger(VID::NUMBER, number);
         if (!projects->get(projects->key("BY_NUMBER")))
             return std::nullopt;
         return projects->record();
@@ -208,9 +209,9 @@ TEST_F(ListWindowTest, InsertsANewRecordThroughTheForm)
     EXPECT_EQ(current(*list), u"Ромашка"_s);
     const auto saved = stored(3);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("NAME"), u"Ромашка"_s);
-    EXPECT_EQ(saved->integer("DATE_S"), kToday);
-    EXPECT_EQ(saved->integer("DATE_E"), kToday + 1);
+    EXPECT_EQ(saved->text(VID::NAME), u"Ромашка"_s);
+    EXPECT_EQ(saved->integer(VID::DATE_S), kToday);
+    EXPECT_EQ(saved->integer(VID::DATE_E), kToday + 1);
     EXPECT_EQ(store.shownMessages(), QStringList());
 }
 
@@ -290,8 +291,8 @@ TEST_F(ListWindowTest, ChangeSavesWithCtrlEnterInTheRemark)
     EXPECT_EQ(list->activeForm(), nullptr);
     const auto saved = stored(1);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("NAME"), u"Альфа плюс"_s);
-    EXPECT_EQ(saved->text("REMARK"), u"строка\nвторая"_s);
+    EXPECT_EQ(saved->text(VID::NAME), u"Альфа плюс"_s);
+    EXPECT_EQ(saved->text(VID::REMARK), u"строка\nвторая"_s);
     EXPECT_EQ(current(*list), u"Альфа плюс"_s);
 }
 
@@ -343,7 +344,7 @@ TEST_F(ListWindowTest, DuplicateNamesAreRefusedWithTheRecordMessage)
 {
     auto kinds = test::openTable(*store.session, "CVid");
     kinds->prime();
-    kinds->record().setText("NAME", u"Поставщики"_s);
+    kinds->record().setText(CVI::NAME, u"Поставщики"_s);
     ASSERT_TRUE(kinds->addNumbered());
     auto list = show(test::kindList());
     press(Qt::Key_Insert);
@@ -407,7 +408,7 @@ TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
     ASSERT_TRUE(other.open());
     other.record() = alpha;
     ASSERT_TRUE(other.get(other.key("BY_NUMBER")));
-    other.record().setText("NAME", u"Альфа-2"_s);
+    other.record().setText(VID::NAME, u"Альфа-2"_s);
     ASSERT_TRUE(other.put());
 
     type(u" моя"_s);

@@ -1,6 +1,7 @@
 #include "tests/framework/SampleWindows.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 namespace kovrida::test {
@@ -18,21 +19,21 @@ ProjectForm::ProjectForm(WindowContext context, FormRequest request, DayNumber t
 
 void ProjectForm::prepare(Record &record)
 {
-    if (request() == FormRequest::Insert && record.integer("DATE_S") == kNoDate)
-        record.setInteger("DATE_S", mToday);
+    if (request() == FormRequest::Insert && record.integer(VID::DATE_S) == kNoDate)
+        record.setInteger(VID::DATE_S, mToday);
 }
 
 std::optional<QString> ProjectForm::check(const Record &record) const
 {
-    const auto closed = record.integer("DATE_E");
-    if (closed != kNoDate && closed < record.integer("DATE_S"))
+    const auto closed = record.integer(VID::DATE_E);
+    if (closed != kNoDate && closed < record.integer(VID::DATE_S))
         return kProjectClosesTooEarly;
     return std::nullopt;
 }
 
 ListDescription projectList(DayNumber today)
 {
-    const auto open = [](const Record &record) { return record.integer("DATE_E") == kNoDate; };
+    const auto open = [](const Record &record) { return record.integer(VID::DATE_E) == kNoDate; };
     return {
         &tableDef("Vid"),
         QStringLiteral("Проекты"),

@@ -1,6 +1,7 @@
 // Tax placeholders in purposes: the amounts of taxes contained in the amount or charged on top,
 // the bounded passes, templates put into a purpose, and the VAT line.
 #include "payments/ExpandPurpose.h"
+#include "store/Fields.h"
 
 #include "payments/PaymentOrderRemark.h"
 #include "payments/PurposeTemplate.h"
@@ -162,19 +163,19 @@ TEST(PurposeTemplate, ReplacesOrAddsThenCutsAndExpandsTheWholePurpose)
 TEST(PurposeTemplate, ReadsItsModeAndIsPrimedToReplaceAndExpand)
 {
     Record remark(tableDef("Remark"));
-    remark.setText("REMARK", u"Текст"_s);
-    remark.setText("TYPE_INS", u"Добавить"_s);
+    remark.setText(REM::REMARK, u"Текст"_s);
+    remark.setText(REM::TYPE_INS, u"Добавить"_s);
     EXPECT_FALSE(PurposeTemplate::fromRecord(remark).replaces);
     EXPECT_FALSE(PurposeTemplate::fromRecord(remark).expands);
 
     primeTemplate(remark);
-    EXPECT_EQ(remark.text("TYPE_INS"), u"Заменить"_s);
+    EXPECT_EQ(remark.text(REM::TYPE_INS), u"Заменить"_s);
     EXPECT_TRUE(PurposeTemplate::fromRecord(remark).replaces);
     EXPECT_TRUE(PurposeTemplate::fromRecord(remark).expands);
 
-    remark.setText("TYPE_INS", u"Добавить"_s); // a copy that expands keeps its mode
+    remark.setText(REM::TYPE_INS, u"Добавить"_s); // a copy that expands keeps its mode
     primeTemplate(remark);
-    EXPECT_EQ(remark.text("TYPE_INS"), u"Добавить"_s);
+    EXPECT_EQ(remark.text(REM::TYPE_INS), u"Добавить"_s);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/TaxPeriodDialog.h"
 #include "payments/ui/WorkingDateDialog.h"
+#include "store/Fields.h"
 
 #include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
@@ -160,9 +161,9 @@ TEST(BankMarkDialogTest, SetsAndClearsTheMarkOfAnOrder)
     const auto readBack = [&] {
         auto other = store.newSession();
         auto table = test::openTable(*other, "Plat");
-        table->record().setInteger("NUMBER", 1);
+        table->record().setInteger(PLA::NUMBER, 1);
         EXPECT_TRUE(table->get(table->key("KEY_1")));
-        return table->record().integer("D_BANK");
+        return table->record().integer(PLA::D_BANK);
     };
 
     test::ModalScript setMark([&](QDialog &dialog) {

@@ -1,5 +1,6 @@
 // The command line's "setup" commands: the list of variants, switching the current one, exit codes.
 #include "cli/SetupCommands.h"
+#include "store/Fields.h"
 
 #include "shell/SettingsVariants.h"
 #include "store/NewDatabase.h"
@@ -26,8 +27,8 @@ protected:
         auto setup = test::openTable(*store.session, "SetUp");
         for (const QString &name : {u"Второе предприятие"_s, u"С регистрацией"_s}) {
             ASSERT_TRUE(primeNewVariant(*setup));
-            setup->record().setText("NAME", name);
-            setup->record().setInteger("REGISTER", name.startsWith(u'С') ? 3 : 1);
+            setup->record().setText(SET::NAME, name);
+            setup->record().setInteger(SET::REGISTER, name.startsWith(u'С') ? 3 : 1);
             ASSERT_TRUE(setup->put());
         }
     }

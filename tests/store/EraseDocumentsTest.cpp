@@ -2,6 +2,7 @@
 // the unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
 // start.
 #include "store/EraseDocuments.h"
+#include "store/Fields.h"
 
 #include "framework/Dates.h"
 #include "tests/support/QtPrinters.h"
@@ -38,9 +39,9 @@ protected:
         addOrder(*plat, kNoDate, 100);
         // The first order of the 15th has passed the bank.
         plat->clear();
-        plat->record().setInteger("NUMBER", 3);
+        plat->record().setInteger(PLA::NUMBER, 3);
         ASSERT_TRUE(plat->get(plat->key("KEY_1")));
-        plat->record().setInteger("D_BANK", march(16));
+        plat->record().setInteger(PLA::D_BANK, march(16));
         ASSERT_TRUE(plat->put());
     }
 
