@@ -6,7 +6,7 @@
 namespace kovrida {
 
 BikDirectory::BikDirectory(Session &session)
-    : TableCodeDirectory(session, "BIKCode", "BY_BIK", "NEWNUM", kBikWidth)
+    : TableCodeDirectory(session, "BY_BIK", BIK::NEWNUM, kBikWidth)
 {
 }
 

@@ -14,8 +14,7 @@ constexpr qsizetype kBikDigits = 9;
 
 int bankNameWidth()
 {
-    const TableDef &clients = tableDef("Clients");
-    return clients.fields.at(static_cast<std::size_t>(clients.fieldIndex("BANK1"))).size;
+    return tableOf(CLI::BANK1).fields.at(static_cast<std::size_t>(CLI::BANK1.index)).size;
 }
 
 QString townName(Session &session, std::int64_t town)

@@ -50,7 +50,7 @@ void CounterpartyTree::rebuild(bool expandAll)
     while (mKinds.next())
         kinds.push_back(mKinds.record());
     for (const Record &kind : kinds) {
-        const std::int64_t number = kind.integer("NUMBER");
+        const std::int64_t number = kind.integer(CVI::NUMBER);
         if (expandAll)
             mExpanded.insert(number);
         if (mExpanded.contains(number)) {
@@ -66,8 +66,8 @@ void CounterpartyTree::rebuild(bool expandAll)
 TreeLine CounterpartyTree::kindLine(const Record &kind, bool expanded, bool hasCounterparties) const
 {
     TreeLine line;
-    line.text = u' ' + kind.text("NAME");
-    line.position = kind.integer("NUMBER");
+    line.text = u' ' + kind.text(CVI::NAME);
+    line.position = kind.integer(CVI::NUMBER);
     line.level = kKindLevel;
     if (expanded) {
         line.icon = TreeIcon::OpenFolder;

@@ -9,7 +9,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,30 +29,30 @@ constexpr std::int64_t kRegisterWithLogin = 3;
 
 constexpr double kVatPercent = 18;
 
-const std::pair<std::string_view, std::int64_t> kIntegerDefaults[] = {
-    {"PERIOD", kPeriodYear}, {"NOPROTOCOL", 1}, {"KE", 0}, {"FORMATDATE", 2}, {"NALOG_VID_2", 1},
-    {"FORMATS", 14}, {"FORMATNOMERPP", 2}, {"PAY_OUT_DEFAULT", 1}, {"PRINTNDS", 1},
-    {"L0", 1}, {"L1", 2}, {"L3", 3}, {"L_KA", 4}, {"LNOPRINT", 5}, {"QU", 1},
-    {"LOGO", 1}, {"SETKOLVO", 1}, {"CHECKBANK", 1}, {"REGISTER", 1}, {"CHEM_VID", 1}, {"REQOST", 1},
-    {"ENDPOINT", 1}, {"NOPRINTVP", 0}, {"STATUS", 0}, {"FLAGSROK", 0}, {"NSP", 0}, {"EXCELSLOW", 0},
-    {"CASSATION", 0}, {"CALC", 4},
+const std::pair<Field, std::int64_t> kIntegerDefaults[] = {
+    {SET::PERIOD, kPeriodYear}, {SET::NOPROTOCOL, 1}, {SET::KE, 0}, {SET::FORMATDATE, 2}, {SET::NALOG_VID_2, 1},
+    {SET::FORMATS, 14}, {SET::FORMATNOMERPP, 2}, {SET::PAY_OUT_DEFAULT, 1}, {SET::PRINTNDS, 1},
+    {SET::L0, 1}, {SET::L1, 2}, {SET::L3, 3}, {SET::L_KA, 4}, {SET::LNOPRINT, 5}, {SET::QU, 1},
+    {SET::LOGO, 1}, {SET::SETKOLVO, 1}, {SET::CHECKBANK, 1}, {SET::REGISTER, 1}, {SET::CHEM_VID, 1}, {SET::REQOST, 1},
+    {SET::ENDPOINT, 1}, {SET::NOPRINTVP, 0}, {SET::STATUS, 0}, {SET::FLAGSROK, 0}, {SET::NSP, 0}, {SET::EXCELSLOW, 0},
+    {SET::CASSATION, 0}, {SET::CALC, 4},
 };
 
-const std::pair<std::string_view, QStringView> kTextDefaults[] = {
-    {"NAME", u"Вариант настройки программы"},
-    {"RUR_UE", u"Р"},
-    {"NAME_NALOG_1", u"НДС"},
-    {"NAME_NALOG_2", u"в т.ч. НДС"},
-    {"STR_11", u"ИТОГО"},
-    {"STR_12", u"НДС В ТОМ ЧИСЛЕ"},
-    {"STR_13", u"ВСЕГО С НДС"},
-    {"STR_21", u"ИТОГО БЕЗ НДС"},
-    {"STR_22", u"НДС"},
-    {"STR_23", u"ВСЕГО С НДС"},
-    {"DOPOLN", u"Цены действительны в течение 5 банковских дней"},
+const std::pair<Field, QStringView> kTextDefaults[] = {
+    {SET::NAME, u"Вариант настройки программы"},
+    {SET::RUR_UE, u"Р"},
+    {SET::NAME_NALOG_1, u"НДС"},
+    {SET::NAME_NALOG_2, u"в т.ч. НДС"},
+    {SET::STR_11, u"ИТОГО"},
+    {SET::STR_12, u"НДС В ТОМ ЧИСЛЕ"},
+    {SET::STR_13, u"ВСЕГО С НДС"},
+    {SET::STR_21, u"ИТОГО БЕЗ НДС"},
+    {SET::STR_22, u"НДС"},
+    {SET::STR_23, u"ВСЕГО С НДС"},
+    {SET::DOPOLN, u"Цены действительны в течение 5 банковских дней"},
 };
 
-const std::string_view kVatRateFields[] = {"PROCENT_NALOG_1", "PROCENT_NALOG_2", "NDS"};
+const Field kVatRateFields[] = {SET::PROCENT_NALOG_1, SET::PROCENT_NALOG_2, SET::NDS};
 
 MessageBoxRequest notice(const QString &text)
 {
@@ -143,8 +142,8 @@ void applyNewVariantDefaults(Record &setup)
             setup.setInteger(field, value);
         for (const auto &[field, value] : kTextDefaults)
             setup.setText(field, value.toString());
-        for (std::string_view field : kVatRateFields)
-            setup.setReal(setup.field(field), kVatPercent);
+        for (Field field : kVatRateFields)
+            setup.setReal(field, kVatPercent);
     }
     setup.setInteger(SET::CURRENTX, 0);
 }

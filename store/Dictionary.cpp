@@ -606,6 +606,11 @@ int tableNumber(const TableDef &def)
     return it == tables.end() ? -1 : static_cast<int>(it - tables.begin());
 }
 
+const TableDef &tableOf(Field field)
+{
+    return *allTables().at(static_cast<std::size_t>(field.table));
+}
+
 const TableDef *findTable(std::string_view label)
 {
     const auto &tables = allTables();

@@ -249,7 +249,7 @@ std::optional<QString> Record::validate() const
 bool Record::keyIsEmpty(const KeyDef &key) const
 {
     for (const KeyComponent &component : key.components) {
-        const Value &v = value(field(component.field));
+        const Value &v = value(fieldNamed(component.field));
         const bool empty = std::visit([](const auto &x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::monostate>)

@@ -64,18 +64,6 @@ public:
     QByteArray bytes(Field field) const { return bytes(this->field(field)); }
     void setBytes(Field field, const QByteArray &value) { setBytes(this->field(field), value); }
 
-    int field(std::string_view name) const { return fieldNamed(name); }
-    std::int64_t integer(std::string_view name) const { return integer(field(name)); }
-    void setInteger(std::string_view name, std::int64_t value) { setInteger(field(name), value); }
-    Decimal decimal(std::string_view name) const { return decimal(field(name)); }
-    void setDecimal(std::string_view name, Decimal value) { setDecimal(field(name), value); }
-    QString text(std::string_view name) const { return text(field(name)); }
-    void setText(std::string_view name, const QString &value) { setText(field(name), value); }
-    double real(std::string_view name) const { return real(field(name)); }
-    void setReal(std::string_view name, double value) { setReal(field(name), value); }
-    QByteArray bytes(std::string_view name) const { return bytes(field(name)); }
-    void setBytes(std::string_view name, const QByteArray &value) { setBytes(field(name), value); }
-
     // The value as the command line shows it: numbers as digits ("1234.56" for decimals), text as it
     // is, blobs as hex. Sets a field from that form; returns an explanation when the text is not a
     // value of the field's type.

@@ -171,7 +171,7 @@ void BikListWindow::afterTabChange(int tab)
 void BikListWindow::search()
 {
     Record values(table().def());
-    values.setText(currentTab() == ByAccount ? "KSNP" : "NEWNUM", mSearch->text().trimmed());
+    values.setText(currentTab() == ByAccount ? BIK::KSNP : BIK::NEWNUM, mSearch->text().trimmed());
     locate(values);
     view()->setFocus();
 }

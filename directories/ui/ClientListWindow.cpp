@@ -27,9 +27,9 @@ constexpr int kSearchLength = 19;
 enum Column { Marker, FullName, ShortName, Person, Inn, Kpp, Account, CorrAccount, Bik, Bank, Kind, Reminder };
 enum Tab { AllTab, KindTab, EnterpriseTab, WorkingTab, BlackListTab };
 
-KeyRange flagRange(std::string_view field, std::int64_t value)
+KeyRange flagRange(Field field, std::int64_t value)
 {
-    const auto set = [field = std::string(field), value](Record &record) { record.setInteger(field, value); };
+    const auto set = [field, value](Record &record) { record.setInteger(field, value); };
     return {1, set, set};
 }
 
@@ -99,9 +99,9 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
                          {
                              {QStringLiteral("&1. Все"), "BY_NAME", {}, searched},
                              {QStringLiteral("&2. По виду"), "BY_VID", {1, ofKind, ofKind}, searched},
-                             {QStringLiteral("&3. Предприятия"), "BY_HOME", flagRange("HOME", 1), searched},
-                             {QStringLiteral("&4. Рабочий список"), "BY_BLACKLIST", flagRange("BLACKLIS", 0), searched},
-                             {QStringLiteral("&5. Черный список"), "BY_BLACKLIST", flagRange("BLACKLIS", 1), searched},
+                             {QStringLiteral("&3. Предприятия"), "BY_HOME", flagRange(CLI::HOME, 1), searched},
+                             {QStringLiteral("&4. Рабочий список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 0), searched},
+                             {QStringLiteral("&5. Черный список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 1), searched},
                          },
                          [](WindowContext formContext, FormRequest request, QWidget *formParent) -> FormWindow * {
                              return new ClientForm(formContext, request, formParent);

@@ -237,7 +237,7 @@ void ClientTreeWindow::openCard(FormRequest request, std::int64_t counterparty, 
         if (form->completed() && form->request() == FormRequest::Insert) {
             mLines.rememberExpanded(kind); // the new counterparty is shown under its kind
             mPlaceLevel = kCounterpartyLevel;
-            mPlacePosition = form->record().integer("NOMER");
+            mPlacePosition = form->record().integer(CLI::NOMER);
         }
         if (form->completed())
             rebuild();

@@ -46,7 +46,7 @@ void setFieldCut(Record &record, int field, const QString &text)
     record.setText(field, text.trimmed().left(capacity));
 }
 
-std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value)
+std::optional<Record> runSelection(InPlaceListWindow &window, Field field, const QString &value)
 {
     if (!window.start())
         return std::nullopt;
@@ -200,7 +200,7 @@ void InPlaceListWindow::openEditors(int row, const Record &values)
         if (picture.kind() == DisplayPicture::Kind::Text)
             editor->setMaxLength(picture.width());
         editor->setStyleSheet(kEditorStyle);
-        editor->setText(formatField(values, values.field(column.field), picture).trimmed());
+        editor->setText(formatField(values, values.fieldNamed(column.field), picture).trimmed());
         editor->setGeometry(rows->columnViewportPosition(column.column), top, rows->columnWidth(column.column), height);
         editor->installEventFilter(this);
         editor->show();
@@ -224,7 +224,7 @@ bool InPlaceListWindow::readEditors(Record &record)
 {
     for (std::size_t i = 0; i < mEditors.size(); ++i) {
         const InPlaceColumn &column = mEditing.columns[i];
-        const int field = record.field(column.field);
+        const int field = record.fieldNamed(column.field);
         const QString text = mEditors[i]->text();
         if (valueKind(record.def().fields.at(static_cast<std::size_t>(field))) == ValueKind::Text) {
             setFieldCut(record, field, text);

@@ -191,11 +191,11 @@ void KbkListWindow::applySearch()
 void KbkListWindow::toggleMark()
 {
     const auto current = currentRecord();
-    if (!current || current->text("NUMBER").trimmed().isEmpty())
+    if (!current || current->text(KBK::NUMBER).trimmed().isEmpty())
         return;
     Table &codes = table();
     codes.clear();
-    codes.record().setText(KBK::NUMBER, current->text("NUMBER"));
+    codes.record().setText(KBK::NUMBER, current->text(KBK::NUMBER));
     if (!codes.get(codes.key("BYNUMBER"))) {
         codes.reportError();
         return;

@@ -55,7 +55,7 @@ InPlaceListWindow *createProjectList(WindowContext context, DateDialogContext da
         return window;
     window->addCopyButton(QStringLiteral("Добавить копию проекта"), [window](const Record &source) {
         window->insertRecord([source](Record &project) {
-            for (const char *field : {"NAME", "DATE_S", "DATE_E", "REMARK"})
+            for (Field field : {VID::NAME, VID::DATE_S, VID::DATE_E, VID::REMARK})
                 project.setValueText(project.field(field), source.valueText(source.field(field)));
         });
     });

@@ -7,13 +7,25 @@
 #include "store/Record.h"
 #include "store/Table.h"
 
-#include <string>
+#include <array>
 
 namespace kovrida {
 
 namespace {
 
-Decimal percent(const Record &setup, std::string_view field)
+// Where a variant keeps each of the purpose taxes.
+struct TaxFields {
+    Field name;
+    Field rate;
+    Field contained;
+};
+constexpr std::array<TaxFields, kPurposeTaxCount> kTaxFields{{
+    {SET::NAME_NALOG_1, SET::PROCENT_NALOG_1, SET::NALOG_VID_1},
+    {SET::NAME_NALOG_2, SET::PROCENT_NALOG_2, SET::NALOG_VID_2},
+    {SET::NAME_NALOG_3, SET::PROCENT_NALOG_3, SET::NALOG_VID_3},
+}};
+
+Decimal percent(const Record &setup, Field field)
 {
     return percentFromReal(setup.real(field)).value_or(Decimal(0, kPercentPlaces));
 }
@@ -31,7 +43,7 @@ PaymentOrderDefaults defaultsOf(const Record &setup)
     defaults.noPaymentKind = setup.integer(SET::NOPRINTVP) != 0;
     defaults.status = setup.integer(SET::STATUS);
     defaults.project = setup.integer(SET::PROJECT);
-    defaults.vatRate = percent(setup, "NDS");
+    defaults.vatRate = percent(setup, SET::NDS);
     defaults.amountFormat = static_cast<int>(setup.integer(SET::FORMATS));
     return defaults;
 }
@@ -39,12 +51,11 @@ PaymentOrderDefaults defaultsOf(const Record &setup)
 PurposeTaxes taxesOf(const Record &setup)
 {
     PurposeTaxes taxes;
-    for (int i = 0; i < kPurposeTaxCount; ++i) {
-        const std::string number = std::to_string(i + 1);
-        PurposeTax &tax = taxes[static_cast<std::size_t>(i)];
-        tax.name = setup.text("NAME_NALOG_" + number);
-        tax.rate = percent(setup, "PROCENT_NALOG_" + number);
-        tax.contained = setup.integer("NALOG_VID_" + number) != 0;
+    for (std::size_t i = 0; i < taxes.size(); ++i) {
+        const TaxFields &fields = kTaxFields[i];
+        taxes[i].name = setup.text(fields.name);
+        taxes[i].rate = percent(setup, fields.rate);
+        taxes[i].contained = setup.integer(fields.contained) != 0;
     }
     return taxes;
 }

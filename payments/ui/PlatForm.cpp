@@ -148,7 +148,7 @@ void PlatForm::dropNumberedOrder()
         mPlat.reportError();
 }
 
-QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, const QString &picture)
+QLineEdit *PlatForm::pictureField(Field field, const QString &label, const QString &picture)
 {
     auto *edit = new QLineEdit(this);
     const DisplayPicture shown(picture);
@@ -160,11 +160,11 @@ QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, 
     return edit;
 }
 
-QCheckBox *PlatForm::printerBox(const QString &caption, std::string_view field)
+QCheckBox *PlatForm::printerBox(const QString &caption, Field field)
 {
     auto *box = new QCheckBox(caption, this);
     box->setToolTip(QStringLiteral("Не печатать"));
-    connect(box, &QCheckBox::toggled, this, [this, box, field = std::string(field)](bool notPrinted) {
+    connect(box, &QCheckBox::toggled, this, [this, box, field](bool notPrinted) {
         mPlat.record().setInteger(field, notPrinted ? 1 : 0);
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(notPrinted)));
     });
@@ -182,10 +182,10 @@ QToolButton *PlatForm::toolButton(const QString &text, const QString &tip)
 QWidget *PlatForm::createDocumentTab()
 {
     auto *tab = new QWidget(this);
-    mNumber = pictureField("NOMER", QStringLiteral("Номер"), QStringLiteral("n_10"));
-    mNoNumber = printerBox(QStringLiteral("&Номер"), "B1");
-    mNoDate = printerBox(QStringLiteral("о&т даты"), "B2");
-    auto *status = pictureField("STATUS", QStringLiteral("Статус"), QStringLiteral("n02"));
+    mNumber = pictureField(PLA::NOMER, QStringLiteral("Номер"), QStringLiteral("n_10"));
+    mNoNumber = printerBox(QStringLiteral("&Номер"), PLA::B1);
+    mNoDate = printerBox(QStringLiteral("о&т даты"), PLA::B2);
+    auto *status = pictureField(PLA::STATUS, QStringLiteral("Статус"), QStringLiteral("n02"));
     auto *heading = new QHBoxLayout;
     for (QWidget *widget : {static_cast<QWidget *>(mNoNumber), static_cast<QWidget *>(mNumber),
                             static_cast<QWidget *>(mNoDate), static_cast<QWidget *>(mDate),
@@ -198,7 +198,7 @@ QWidget *PlatForm::createDocumentTab()
     mPayeeBox = new CounterpartyBox(QStringLiteral(" Получатель "), CounterpartyBox::Address::Hidden, this);
     qobject_cast<QFormLayout *>(mPayeeBox->layout())->insertRow(0, QString(), row({mPayeeButton}));
 
-    mAmount = pictureField("S1", QStringLiteral("Сумма"), QStringLiteral("n17.2"));
+    mAmount = pictureField(PLA::S1, QStringLiteral("Сумма"), QStringLiteral("n17.2"));
     mCalculator = toolButton(QStringLiteral("="), QStringLiteral("Калькулятор"));
     mProject->setToolTip(QStringLiteral("Выберите проект из списка"));
     auto *fields = new QFormLayout;
@@ -210,12 +210,12 @@ QWidget *PlatForm::createDocumentTab()
     labelled(QStringLiteral("&Сумма"), mAmount, row({mAmount, mCalculator}));
     labelled(QStringLiteral("Проект"), mProject, mProject);
     fields->addRow(mNoPaymentKind, mPaymentKind);
-    auto *priority = pictureField("QU1", QStringLiteral("Очередность"), QStringLiteral("n_2"));
+    auto *priority = pictureField(PLA::QU1, QStringLiteral("Очередность"), QStringLiteral("n_2"));
     labelled(QStringLiteral("&Очередность"), priority, row({priority}));
     labelled(QStringLiteral("С&рок платежа"), mDueDate->editor(), row({mDueDate}));
-    auto *code = pictureField("ERASE_2", QStringLiteral("Код"), QStringLiteral("@s10"));
+    auto *code = pictureField(PLA::ERASE_2, QStringLiteral("Код"), QStringLiteral("@s10"));
     labelled(QStringLiteral("&Код"), code, row({code}));
-    auto *copies = pictureField("KE", QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
+    auto *copies = pictureField(PLA::KE, QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
     labelled(QStringLiteral("&Кол-во экземпляров"), copies, row({copies}));
 
     auto *layout = new QVBoxLayout(tab);
@@ -333,8 +333,8 @@ QWidget *PlatForm::createEnterpriseTab()
 
 QLayout *PlatForm::createNumbers()
 {
-    mPayeeNumber = pictureField("POTREB", QStringLiteral("Получатель"), QStringLiteral("n_5"));
-    mPayerNumber = pictureField("PAY", QStringLiteral("Плательщик"), QStringLiteral("n_5"));
+    mPayeeNumber = pictureField(PLA::POTREB, QStringLiteral("Получатель"), QStringLiteral("n_5"));
+    mPayerNumber = pictureField(PLA::PAY, QStringLiteral("Плательщик"), QStringLiteral("n_5"));
     mBankPassage = new QLabel(this);
     auto *payee = new QLabel(QStringLiteral("По&лучатель №"), this);
     payee->setBuddy(mPayeeNumber);
@@ -369,15 +369,15 @@ QLayout *PlatForm::createButtons()
     return layout;
 }
 
-void PlatForm::fillList(QComboBox *list, const char *tableName, std::int64_t chosen)
+void PlatForm::fillList(QComboBox *list, Field name, Field number, std::int64_t chosen)
 {
     list->clear();
     list->addItem(QString(), QVariant::fromValue(std::int64_t{0}));
-    Table table(mContext.session, tableDef(tableName));
+    Table table(mContext.session, tableOf(name));
     if (table.open()) {
         table.set(table.key("BY_NAME"));
         while (table.next())
-            list->addItem(clipBlanks(table.record().text("NAME")), QVariant::fromValue(table.record().integer("NUMBER")));
+            list->addItem(clipBlanks(table.record().text(name)), QVariant::fromValue(table.record().integer(number)));
     }
     list->setCurrentIndex(list->findData(QVariant::fromValue(chosen)));
 }
@@ -408,8 +408,8 @@ void PlatForm::connectActions()
         mEditor.useDefaultPayer();
         showPayer();
     });
-    connect(mPayeeNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayeeNumber, "POTREB"); });
-    connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, "PAY"); });
+    connect(mPayeeNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayeeNumber, PLA::POTREB); });
+    connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, PLA::PAY); });
     connect(mTemplateButton, &QPushButton::clicked, this, &PlatForm::insertTemplate);
     connect(mClearButton, &QPushButton::clicked, this, &PlatForm::clearPurpose);
     connect(mVatButton, &QPushButton::clicked, this, &PlatForm::addVatLine);
@@ -439,8 +439,8 @@ void PlatForm::load()
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(box->isChecked())));
     mNoPaymentKind->setChecked(order.integer(PLA::ERASE_3) != 0);
     mPaymentKind->setVisible(mEditor.paymentKindShown());
-    fillList(mProject, "Vid", order.integer(PLA::VID));
-    fillList(mPaymentKind, "Chem", order.integer(PLA::CHEM_VID));
+    fillList(mProject, VID::NAME, VID::NUMBER, order.integer(PLA::VID));
+    fillList(mPaymentKind, CHE::NAME, CHE::NUMBER, order.integer(PLA::CHEM_VID));
     mVatRate->setText(QString::fromStdString(mEditor.vatRate().toString()));
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mIndicators[static_cast<std::size_t>(i)]->setText(clipBlanks(mEditor.indicator(static_cast<BudgetIndicator>(i))));
@@ -463,7 +463,7 @@ std::optional<QString> PlatForm::collect()
     }
     order.setInteger(PLA::DATEX, mDate->date());
     order.setInteger(PLA::SR1, mDueDate->date());
-    for (const auto &[list, field] : {std::pair{mProject, "VID"}, std::pair{mPaymentKind, "CHEM_VID"}}) {
+    for (const auto &[list, field] : {std::pair{mProject, PLA::VID}, std::pair{mPaymentKind, PLA::CHEM_VID}}) {
         if (list->currentIndex() >= 0)
             order.setInteger(field, list->currentData().toLongLong());
     }
@@ -574,7 +574,7 @@ void PlatForm::refocus(QWidget *field)
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 
-bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup &choose)
+bool PlatForm::openCounterparty(Field orderField, const CounterpartyLookup &choose)
 {
     const auto current = mPlat.record().integer(orderField);
     if (mEditor.readOnly()) {
@@ -586,7 +586,7 @@ bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup
         return false;
     const QScopedValueRollback lookingUp(mLookingUp, true);
     if (const auto chosen = choose(this, current)) {
-        mPlat.record().setInteger(orderField, chosen->integer("NOMER"));
+        mPlat.record().setInteger(orderField, chosen->integer(CLI::NOMER));
         if (const auto reminder = counterpartyReminder(*chosen))
             ask(*reminder);
     }
@@ -595,7 +595,7 @@ bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup
 
 void PlatForm::choosePayee()
 {
-    if (!openCounterparty("POTREB", mLookups.choosePayee))
+    if (!openCounterparty(PLA::POTREB, mLookups.choosePayee))
         return;
     // Whatever the list left current: a black-listed payee is taken off the order.
     if (const auto current = client(mPlat.record().integer(PLA::POTREB))) {
@@ -607,11 +607,11 @@ void PlatForm::choosePayee()
 
 void PlatForm::choosePayer()
 {
-    if (openCounterparty("PAY", mLookups.choosePayer))
+    if (openCounterparty(PLA::PAY, mLookups.choosePayer))
         showPayer();
 }
 
-void PlatForm::takeTypedNumber(QLineEdit *field, const char *orderField)
+void PlatForm::takeTypedNumber(QLineEdit *field, Field orderField)
 {
     if (mLookingUp || mEditor.readOnly())
         return;
@@ -631,7 +631,7 @@ void PlatForm::takeTypedNumber(QLineEdit *field, const char *orderField)
         chosen = choose(this, order.integer(orderField));
     }
     if (chosen) {
-        order.setInteger(orderField, chosen->integer("NOMER"));
+        order.setInteger(orderField, chosen->integer(CLI::NOMER));
         payee ? showPayee() : showPayer();
         return;
     }
@@ -694,7 +694,7 @@ void PlatForm::lookUpBudgetCode(bool always)
         return;
     const QScopedValueRollback lookingUp(mLookingUp, true);
     if (const auto chosen = mLookups.chooseBudgetCode(this, code)) {
-        field->setText(clipBlanks(chosen->text("NUMBER")));
+        field->setText(clipBlanks(chosen->text(KBK::NUMBER)));
         return;
     }
     if (!always)

@@ -70,7 +70,7 @@ void addPanel(ListWindow &list, const PurposeTaxes &taxes)
             return;
         list.insertRecord([copied = *current](Record &fresh) {
             fresh = copied;
-            fresh.setInteger("NUMBER", 0);
+            fresh.setInteger(REM::NUMBER, 0);
         });
     });
     panel->showTemplate(list.currentRecord());
@@ -102,7 +102,7 @@ std::optional<PurposeTemplate> choosePurposeTemplate(WindowContext context, cons
     if (!remarks.open())
         return std::nullopt;
     remarks.clear();
-    remarks.record().setInteger(REM::NUMBER, list->selectedRecord()->integer("NUMBER"));
+    remarks.record().setInteger(REM::NUMBER, list->selectedRecord()->integer(REM::NUMBER));
     if (!remarks.get(remarks.key("BY_NUMBER"))) {
         remarks.reportError();
         return std::nullopt;

@@ -78,9 +78,9 @@ SetupForm::SetupForm(WindowContext context, FormRequest request, QWidget *parent
 {
     setCaptions({u"Добавить настройку ?"_s, u"Изменить настройку ?"_s, u"Просмотр настройки"_s});
     setHelpTopic(u"FormSetup.htm"_s);
-    const NamedEntries enterprises(context.session, "Clients", "NOMER", "PAY_1", [](const Record &client) { return client.integer(CLI::HOME) == 1; });
-    const NamedEntries projects(context.session, "Vid", "NUMBER", "NAME");
-    const NamedEntries kinds(context.session, "Chem", "NUMBER", "NAME");
+    const NamedEntries enterprises(context.session, CLI::NOMER, CLI::PAY_1, [](const Record &client) { return client.integer(CLI::HOME) == 1; });
+    const NamedEntries projects(context.session, VID::NUMBER, VID::NAME);
+    const NamedEntries kinds(context.session, CHE::NUMBER, CHE::NAME);
     buildGeneralTab(enterprises, projects, kinds);
     buildDocumentsTab();
 }

@@ -43,8 +43,8 @@ FormWindow *setupForm(WindowContext context, FormRequest request, QWidget *paren
 ListDescription setupList(Session &session)
 {
     // The names are read once, when the list opens.
-    auto enterprises = std::make_shared<NamedEntries>(session, "Clients", "NOMER", "PAY_1");
-    auto projects = std::make_shared<NamedEntries>(session, "Vid", "NUMBER", "NAME");
+    auto enterprises = std::make_shared<NamedEntries>(session, CLI::NOMER, CLI::PAY_1);
+    auto projects = std::make_shared<NamedEntries>(session, VID::NUMBER, VID::NAME);
     return {
         &tableDef("SetUp"),
         u"Настройки программы"_s,

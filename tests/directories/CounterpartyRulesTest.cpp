@@ -4,8 +4,8 @@
 #include "directories/CounterpartyTree.h"
 #include "directories/MarkerPalette.h"
 #include "store/Dictionary.h"
-#include "store/Fields.h"
 
+#include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 
 #include <gtest/gtest.h>

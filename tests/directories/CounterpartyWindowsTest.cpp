@@ -6,8 +6,8 @@
 #include "directories/ui/CounterpartySelection.h"
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
-#include "store/Fields.h"
 
+#include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +129,7 @@ TEST_F(CounterpartyWindowsTest, SavedCardHasTheNameOnOneLineAndTheNaturalPersonF
     QTest::keyClicks(field(card.get(), u"&ИНН"_s), u"500100732259"_s);
     click(card.get(), u"Да"_s);
     ASSERT_TRUE(card->completed());
-    const Record saved = data.counterparty(card->record().integer("NOMER"));
+    const Record saved = data.counterparty(card->record().integer(CLI::NOMER));
     EXPECT_EQ(saved.text(CLI::PAY_1), u"ИП Иванов Иван Иванович"_s);
     EXPECT_EQ(saved.text(CLI::NAME), u"ИП Иванов Иван Ивано"_s);
     EXPECT_EQ(saved.integer(CLI::FIZIK), 1);

@@ -51,7 +51,7 @@ QStringList stored(Session &session, const char *label, const char *key, std::in
     while (table->next()) {
         QStringList values;
         for (const char *field : fields)
-            values << table->record().valueText(table->record().field(field));
+            values << table->record().valueText(table->record().fieldNamed(field));
         rows << values.join(u" | "_s);
     }
     return rows;
@@ -239,7 +239,7 @@ TEST_F(DirectoryWindowsTest, SelectingABudgetCodeReturnsTheHighlightedRecord)
 
     EXPECT_EQ(caption, u"Выбор кода бюджетной классификации (КБК)"_s);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->text("NUMBER"), u"18210301000011000110"_s);
+    EXPECT_EQ(chosen->text(KBK::NUMBER), u"18210301000011000110"_s);
 }
 
 } // namespace

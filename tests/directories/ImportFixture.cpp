@@ -59,7 +59,7 @@ QStringList ImportFixture::rows(const char *label, std::initializer_list<const c
     EXPECT_TRUE(table.open()) << label;
     std::vector<int> indexes;
     for (const char *field : fields)
-        indexes.push_back(table.record().field(field));
+        indexes.push_back(table.record().fieldNamed(field));
     if (indexes.empty()) {
         for (int field = 0; field < table.record().fieldCount(); ++field)
             indexes.push_back(field);

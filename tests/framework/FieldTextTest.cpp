@@ -1,9 +1,9 @@
 #include "framework/FieldText.h"
-#include "store/Fields.h"
 
 #include "framework/Dates.h"
 #include "store/Dictionary.h"
 
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +47,14 @@ TEST(FieldText, LeavesTheFieldWhenTheValueDoesNotGoIn)
     Record order(tableDef("Plat"));
     order.setInteger(PLA::NOMER, 5);
     order.setDecimal(PLA::S1, money(100));
-    struct Case { const char *field; const char *picture; QString typed; };
+    struct Case { Field field; const char *picture; QString typed; };
     const Case cases[] = {
-        {"NOMER", "n_8.1", u"1.5"_s},      // a fraction into a whole number
-        {"S1", "n_12.3", u"1.005"_s},      // three decimals into two: never rounded on the way in
-        {"NOMER", "@d6.", u"31.02.2024"_s}, // no such date
+        {PLA::NOMER, "n_8.1", u"1.5"_s},      // a fraction into a whole number
+        {PLA::S1, "n_12.3", u"1.005"_s},      // three decimals into two: never rounded on the way in
+        {PLA::NOMER, "@d6.", u"31.02.2024"_s}, // no such date
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field.name);
         EXPECT_FALSE(setFieldText(order, order.field(c.field), DisplayPicture(QString::fromUtf8(c.picture)), c.typed));
     }
     EXPECT_EQ(order.integer(PLA::NOMER), 5);

@@ -1,8 +1,8 @@
 #include "framework/ui/FormWindow.h"
-#include "store/Fields.h"
 
 #include "store/Record.h"
 
+#include "store/Fields.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 

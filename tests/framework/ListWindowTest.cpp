@@ -1,10 +1,10 @@
 #include "framework/ui/ListWindow.h"
-#include "store/Fields.h"
 
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Table.h"
 
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/framework/SampleWindows.h"
 #include "tests/support/StoreFixture.h"
@@ -96,10 +96,11 @@ protected:
         return shown;
     }
 
-    static QString current(const ListWindow &list)
+    // The name of the highlighted project (or, given its field, of another directory's entry).
+    static QString current(const ListWindow &list, Field name = VID::NAME)
     {
         const auto record = list.currentRecord();
-        return record ? record->text("NAME") : QString();
+        return record ? record->text(name) : QString();
     }
 
     std::optional<Record> stored(std::int64_t number)
@@ -195,7 +196,7 @@ TEST_F(ListWindowTest, InsertsANewRecordThroughTheForm)
     FormWindow *insert = form(*list);
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(insert->windowTitle(), u"Добавить новый проект ?"_s);
-    EXPECT_EQ(insert->record().integer("NUMBER"), 3); // numbered as it opens
+    EXPECT_EQ(insert->record().integer(VID::NUMBER), 3); // numbered as it opens
     const auto edits = insert->findChildren<QLineEdit *>();
     ASSERT_EQ(edits.size(), 3);
     EXPECT_EQ(edits[1]->text(), u"29.02.2024"_s); // a new project opens today
@@ -222,7 +223,7 @@ TEST_F(ListWindowTest, InsertStartsFromTheCallersDefaults)
     list->insertRecord([&](Record &record) { record = alpha; }); // a copy of the highlighted project
     FormWindow *copy = form(*list);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->record().integer("NUMBER"), 2); // numbered anew
+    EXPECT_EQ(copy->record().integer(VID::NUMBER), 2); // numbered anew
     EXPECT_EQ(copy->findChildren<QLineEdit *>()[0]->text(), u"Альфа"_s);
     EXPECT_EQ(copy->findChildren<QLineEdit *>()[1]->text(), u"19.02.2024"_s);
     press(Qt::Key_Return);
@@ -255,7 +256,7 @@ TEST_F(ListWindowTest, CancelledInsertAsksAndLeavesNoRecordBehind)
 
     press(Qt::Key_Insert); // the number of the cancelled record is given again
     ASSERT_NE(form(*list), nullptr);
-    EXPECT_EQ(list->activeForm()->record().integer("NUMBER"), 2);
+    EXPECT_EQ(list->activeForm()->record().integer(VID::NUMBER), 2);
 }
 
 TEST_F(ListWindowTest, ClosingTheListUnderAnOpenInsertLeavesNoRecordBehind)
@@ -359,7 +360,7 @@ TEST_F(ListWindowTest, DuplicateNamesAreRefusedWithTheRecordMessage)
     press(Qt::Key_Return);
     EXPECT_EQ(list->activeForm(), nullptr);
     EXPECT_EQ(names(*list), QStringList({u"Покупатели"_s, u"Поставщики"_s}));
-    EXPECT_EQ(current(*list), u"Покупатели"_s);
+    EXPECT_EQ(current(*list, CVI::NAME), u"Покупатели"_s);
 }
 
 TEST_F(ListWindowTest, FieldsThatDoNotReadKeepTheFormOpen)
@@ -392,7 +393,7 @@ TEST_F(ListWindowTest, FieldsThatDoNotReadKeepTheFormOpen)
     EXPECT_EQ(store.box.shown()[1].text, test::kProjectClosesTooEarly);
     ASSERT_NE(list->activeForm(), nullptr);
     EXPECT_EQ(projects->records(), 1); // only the primed record, not yet completed
-    EXPECT_EQ(stored(1)->text("NAME"), u""_s);
+    EXPECT_EQ(stored(1)->text(VID::NAME), u""_s);
 }
 
 TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
@@ -420,7 +421,7 @@ TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
     type(u" моя"_s);
     press(Qt::Key_Return);
     EXPECT_EQ(list->activeForm(), nullptr);
-    EXPECT_EQ(stored(1)->text("NAME"), u"Альфа-2 моя"_s);
+    EXPECT_EQ(stored(1)->text(VID::NAME), u"Альфа-2 моя"_s);
 }
 
 TEST_F(ListWindowTest, F1OpensTheHelpTopicOfTheWindow)

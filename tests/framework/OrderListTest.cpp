@@ -1,9 +1,9 @@
 #include "framework/ui/ListWindow.h"
-#include "store/Fields.h"
 
 #include "framework/ui/RecordListModel.h"
 #include "store/Table.h"
 
+#include "store/Fields.h"
 #include "tests/framework/PlatOrders.h"
 #include "tests/support/StoreFixture.h"
 

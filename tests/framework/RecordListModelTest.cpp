@@ -1,8 +1,8 @@
 #include "framework/ui/RecordListModel.h"
-#include "store/Fields.h"
 
 #include "store/Table.h"
 
+#include "store/Fields.h"
 #include "tests/framework/ModelWarnings.h"
 #include "tests/framework/PlatOrders.h"
 #include "tests/support/QtPrinters.h"
@@ -86,7 +86,7 @@ TEST_F(RecordListModelTest, ReadsAScreenfulAtATimeInKeyOrder)
 TEST_F(RecordListModelTest, ShowsOnlyItsRangeAndFilterFromEitherEnd)
 {
     const DayNumber from = kFirstDay + 3, to = kFirstDay + 5;
-    const auto even = [](const Record &record) { return record.integer("NOMER") % 2 == 0; };
+    const auto even = [](const Record &record) { return record.integer(PLA::NOMER) % 2 == 0; };
     model.setOrder(key("BY_DATE"),
                    {1, [&](Record &r) { r.setInteger(PLA::DATEX, from); }, [&](Record &r) { r.setInteger(PLA::DATEX, to); }}, even);
     model.reload();
@@ -97,7 +97,7 @@ TEST_F(RecordListModelTest, ShowsOnlyItsRangeAndFilterFromEitherEnd)
     EXPECT_EQ(down.back(), std::make_pair(std::int64_t{to}, std::int64_t{60}));
 
     EXPECT_EQ(model.showLast(), model.rows() - 1);
-    EXPECT_EQ(model.record(model.rows() - 1).integer("NOMER"), 60);
+    EXPECT_EQ(model.record(model.rows() - 1).integer(PLA::NOMER), 60);
     readAllAbove(model);
     EXPECT_EQ(datesAndNumbers(model), down);
     EXPECT_EQ(warnings.reported(), QStringList());
@@ -144,9 +144,9 @@ TEST_F(RecordListModelTest, LocatesOutsideTheRangeAtItsEnds)
                                     [](Record &r) { r.setInteger(PLA::DATEX, kFirstDay + 11); }});
     Record place(tableDef("Plat"));
     place.setInteger(PLA::DATEX, kFirstDay);
-    EXPECT_EQ(model.record(model.locate(place)).integer("NOMER"), 10 * kPerDay + 1);
+    EXPECT_EQ(model.record(model.locate(place)).integer(PLA::NOMER), 10 * kPerDay + 1);
     place.setInteger(PLA::DATEX, kFirstDay + 40);
-    EXPECT_EQ(model.record(model.locate(place)).integer("NOMER"), 12 * kPerDay);
+    EXPECT_EQ(model.record(model.locate(place)).integer(PLA::NOMER), 12 * kPerDay);
 }
 
 TEST(RecordListModel, FindsARecordAmongOthersWithTheSameKeyValues)
@@ -166,11 +166,11 @@ TEST(RecordListModel, FindsARecordAmongOthersWithTheSameKeyValues)
     for (int i : {1, 3, 4}) { // the name key ignores letter case: all four stand together
         const int row = model.locateRecord(added[static_cast<std::size_t>(i)]);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(model.record(row).integer(PLA::NUMBER), added[static_cast<std::size_t>(i)].integer("NUMBER"));
+        EXPECT_EQ(model.record(row).integer(VID::NUMBER), added[static_cast<std::size_t>(i)].integer(VID::NUMBER));
     }
     Record gone = added[2];
-    gone.setInteger("NUMBER", 99); // not in the table: the row at its place
-    EXPECT_EQ(model.record(model.locateRecord(gone)).integer("NUMBER"), added[1].integer("NUMBER"));
+    gone.setInteger(VID::NUMBER, 99); // not in the table: the row at its place
+    EXPECT_EQ(model.record(model.locateRecord(gone)).integer(VID::NUMBER), added[1].integer(VID::NUMBER));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // Tax placeholders in purposes: the amounts of taxes contained in the amount or charged on top,
 // the bounded passes, templates put into a purpose, and the VAT line.
 #include "payments/ExpandPurpose.h"
-#include "store/Fields.h"
 
 #include "payments/PaymentOrderRemark.h"
 #include "payments/PurposeTemplate.h"
 #include "payments/TaxShare.h"
 #include "payments/VatLine.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/payments/Amount.h"
 

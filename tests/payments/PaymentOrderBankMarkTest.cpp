@@ -1,8 +1,8 @@
 // The bank-passage mark: set or cleared in one transaction, the question about a reused number,
 // and what is left in the file and the buffer when the transaction cannot start or the update fails.
 #include "payments/PaymentOrderBankMark.h"
-#include "store/Fields.h"
 
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>

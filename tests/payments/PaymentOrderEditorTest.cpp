@@ -1,11 +1,11 @@
 // The form of a payment order without its window: what may be edited, the captions, the VAT line,
 // templates, the black list and what saving writes (or leaves) in the file.
 #include "payments/PaymentOrderEditor.h"
-#include "store/Fields.h"
 
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/payments/Amount.h"
 #include "tests/support/StoreFixture.h"
@@ -48,7 +48,7 @@ protected:
     void readBack(Table &table)
     {
         table.clear();
-        table.record().setInteger("NUMBER", 1);
+        table.record().setInteger(PLA::NUMBER, 1);
         ASSERT_TRUE(table.get(table.key("KEY_1")));
     }
 

@@ -1,10 +1,10 @@
 // The order's own rules over its record: the purpose and budget indicators side by side in
 // PLA:REMARK_1, the year of the date, the priming of a fresh order and of a copy.
 #include "payments/PaymentOrder.h"
-#include "store/Fields.h"
 
 #include "payments/PaymentOrderDefaults.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/support/StoreFixture.h"
 

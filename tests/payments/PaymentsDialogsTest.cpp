@@ -3,11 +3,11 @@
 #include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/TaxPeriodDialog.h"
 #include "payments/ui/WorkingDateDialog.h"
-#include "store/Fields.h"
 
 #include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
 #include "shell/WorkingDate.h"
+#include "store/Fields.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 

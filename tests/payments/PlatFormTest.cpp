@@ -1,7 +1,6 @@
 // The form of a payment order through its widgets: what the user types and sees, and what the file
 // holds afterwards.
 #include "payments/ui/PlatForm.h"
-#include "store/Fields.h"
 
 #include "framework/ui/ListWindow.h"
 #include "output/ui/DateField.h"
@@ -10,6 +9,7 @@
 #include "payments/ui/NewOrder.h"
 #include "payments/ui/OrderDateDrag.h"
 #include "payments/ui/ProgramLookups.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"

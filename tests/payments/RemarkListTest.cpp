@@ -1,10 +1,10 @@
 // The purpose templates list and form through their widgets.
 #include "payments/ui/RemarkList.h"
-#include "store/Fields.h"
 
 #include "framework/ui/ListWindow.h"
 #include "payments/ui/RemarkForm.h"
 #include "payments/ui/RemarkPanel.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"

@@ -1,8 +1,8 @@
 // "По умолчанию": the question, the preferences key emptied, the list-format file removed, and the
 // warning when the layouts cannot be removed.
 #include "shell/PreferencesReset.h"
-#include "store/Fields.h"
 
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 

@@ -1,9 +1,9 @@
 // Settings variants: the defaults of a new or copied variant, loading the current one, switching it
 // (also from several threads at once) and the start of the default list period.
 #include "shell/SettingsVariants.h"
-#include "store/Fields.h"
 
 #include "framework/Dates.h"
+#include "store/Fields.h"
 #include "store/NewDatabase.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/store/RefusedWrites.h"
@@ -103,9 +103,9 @@ TEST_F(SettingsVariantsTest, NewVariantHasTheDefaultsAndIsNotCurrent)
     EXPECT_EQ(variant.integer(SET::AUTOX), 2);
     EXPECT_EQ(variant.integer(SET::CURRENTX), 0);
     EXPECT_EQ(variant.text(SET::NAME), u"Вариант настройки программы"_s);
-    EXPECT_EQ(variant.real(variant.field(SET::NDS)), 18.0);
-    EXPECT_EQ(variant.real(variant.field(SET::PROCENT_NALOG_1)), 18.0);
-    EXPECT_EQ(variant.real(variant.field(SET::PROCENT_NALOG_2)), 18.0);
+    EXPECT_EQ(variant.real(SET::NDS), 18.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_1), 18.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_2), 18.0);
     EXPECT_EQ(variant.text(SET::NAME_NALOG_1), u"НДС"_s);
     EXPECT_EQ(variant.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
     EXPECT_EQ(variant.integer(SET::PERIOD), kPeriodYear);
@@ -121,9 +121,9 @@ TEST_F(SettingsVariantsTest, NewVariantHasTheDefaultsAndIsNotCurrent)
 TEST_F(SettingsVariantsTest, CopyOfTheCurrentVariantIsNotCurrentUntilSwitched)
 {
     ASSERT_TRUE(loadCurrentVariant(*setup));
-    setup->record().setReal(setup->record().field(SET::NDS), 20.0); // the buffer itself is the source of the copy
+    setup->record().setReal(SET::NDS, 20.0); // the buffer itself is the source of the copy
     ASSERT_TRUE(primeNewVariant(*setup, &setup->record()));
-    EXPECT_EQ(setup->record().real(setup->record().field(SET::NDS)), 20.0);
+    EXPECT_EQ(setup->record().real(SET::NDS), 20.0);
     EXPECT_EQ(setup->record().integer(SET::AUTOX), 2);
     EXPECT_EQ(setup->record().integer(SET::CURRENTX), 0);
     EXPECT_EQ(setup->record().text(SET::NAME), u"Текущая настройка"_s);

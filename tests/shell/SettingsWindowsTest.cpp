@@ -3,13 +3,13 @@
 #include "shell/ui/PasswordDialog.h"
 #include "shell/ui/SetupForm.h"
 #include "shell/ui/SetupListWindow.h"
-#include "store/Fields.h"
 
 #include "framework/ui/RecordListModel.h"
 #include "shell/SettingsVariants.h"
 #include "output/ui/DateField.h"
 #include "store/Record.h"
 
+#include "store/Fields.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
 
@@ -144,7 +144,7 @@ TEST_F(SettingsWindowsTest, InsertGivesANewVariantTheDefaultsAndLeavesItNotCurre
     ASSERT_TRUE(test::waitFor([&] { return list->activeForm() == nullptr; }));
     const Record added = variant(2);
     EXPECT_EQ(added.text(SET::NAME), u"Вариант настройки программы"_s);
-    EXPECT_DOUBLE_EQ(added.real(added.field(SET::NDS)), 18);
+    EXPECT_DOUBLE_EQ(added.real(SET::NDS), 18);
     EXPECT_EQ(added.text(SET::NAME_NALOG_1), u"НДС"_s);
     EXPECT_EQ(added.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
     EXPECT_EQ(added.integer(SET::PERIOD), 91);

@@ -1,8 +1,8 @@
 // The command line's "setup" commands: the list of variants, switching the current one, exit codes.
 #include "cli/SetupCommands.h"
-#include "store/Fields.h"
 
 #include "shell/SettingsVariants.h"
+#include "store/Fields.h"
 #include "store/NewDatabase.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/CommandRun.h"

@@ -82,7 +82,7 @@ TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
     auto theirs = openTable(*other, "Plat");
     for (Table *table : {mine.get(), theirs.get()}) {
         table->clear();
-        table->record().setInteger("NUMBER", 1);
+        table->record().setInteger(PLA::NUMBER, 1);
         ASSERT_TRUE(table->get(table->key("KEY_1")));
     }
     theirs->record().setDecimal(PLA::S1, money(700));

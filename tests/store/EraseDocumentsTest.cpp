@@ -2,9 +2,9 @@
 // the unposted-only option, progress, and all or nothing when a delete fails, is cancelled or cannot
 // start.
 #include "store/EraseDocuments.h"
-#include "store/Fields.h"
 
 #include "framework/Dates.h"
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"

@@ -1,10 +1,10 @@
 // The export package for Tessaly, read back slot by slot through a second session; and a failed,
 // cancelled or impossible export leaves no package behind.
 #include "store/ExportPackage.h"
-#include "store/Fields.h"
 
 #include "framework/Dates.h"
 #include "store/Cp1251.h"
+#include "store/Fields.h"
 #include "store/NewDatabase.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
@@ -143,7 +143,7 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(onTop.integer(SAV::LONG_01), 2);
     EXPECT_EQ(onTop.text(SAV::STRING40_01), u"НДС сверху от суммы платежа"_s);
     EXPECT_EQ(onTop.text(SAV::STRING40_02), u"Добавить"_s);
-    EXPECT_EQ(onTop.bytes(onTop.field(SAV::MEMO_01)),
+    EXPECT_EQ(onTop.bytes(SAV::MEMO_01),
               *toCp1251(u"$Имя_налога_2_12345$ из рачета\u00A0$Проц_2$ равен $Сумма_2_12345$= руб."));
     EXPECT_EQ(onTop.integer(SAV::BYTE_01), 1);
 
@@ -155,16 +155,16 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     const Record &order = *byKind[19][0];
     const QList<std::int64_t> longs{1, dayNumberFromDate(QDate(2026, 3, 4)), 2026, 1, 1, 2, 0, kWorkingDay, 3, 2, 0, 0};
     for (int i = 0; i < longs.size(); ++i)
-        EXPECT_EQ(order.integer(u"LONG_%1"_s.arg(i + 1, 2, 10, QChar(u'0')).toStdString()), longs[i]) << "LONG_" << i + 1;
-    EXPECT_EQ(order.real(order.field(SAV::REAL_01)), 1234.56);
+        EXPECT_EQ(order.integer(order.fieldNamed(u"LONG_%1"_s.arg(i + 1, 2, 10, QChar(u'0')).toStdString())), longs[i]) << "LONG_" << i + 1;
+    EXPECT_EQ(order.real(SAV::REAL_01), 1234.56);
     EXPECT_EQ(order.integer(SAV::BYTE_02), 5);
     EXPECT_EQ(order.integer(SAV::BYTE_04), 8);
     EXPECT_EQ(order.integer(SAV::BYTE_08), 1);
     EXPECT_EQ(order.integer(SAV::BYTE_10), 255); // marker 300 is white, as 255 is
     EXPECT_EQ(order.integer(SAV::BYTE_15), 1);
     EXPECT_EQ(order.text(SAV::STRING40_01), u"0123456789"_s);
-    EXPECT_EQ(order.bytes(order.field(SAV::MEMO_01)), *toCp1251(u"Заметка"));
-    EXPECT_EQ(order.bytes(order.field(SAV::MEMO_02)), *toCp1251(u"Оплата по счету № 15"));
+    EXPECT_EQ(order.bytes(SAV::MEMO_01), *toCp1251(u"Заметка"));
+    EXPECT_EQ(order.bytes(SAV::MEMO_02), *toCp1251(u"Оплата по счету № 15"));
 
     const Record &own = *byKind[23][0];
     EXPECT_EQ(own.text(SAV::STRING250_01), u"Свои реквизиты"_s);
@@ -188,7 +188,7 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(variant.integer(SAV::LONG_13), 1);
     EXPECT_EQ(variant.integer(SAV::LONG_15), 7);
     EXPECT_EQ(variant.integer(SAV::LONG_16), 1);
-    EXPECT_EQ(variant.real(variant.field(SAV::REAL_05)), 18.0);
+    EXPECT_EQ(variant.real(SAV::REAL_05), 18.0);
     EXPECT_EQ(variant.integer(SAV::BYTE_20), 4);
     EXPECT_EQ(variant.integer(SAV::BYTE_27), 1);
     EXPECT_EQ(variant.integer(SAV::BYTE_29), 2);

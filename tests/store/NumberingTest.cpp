@@ -49,15 +49,16 @@ TEST_F(NumberingTest, OrdersAreNumberedWithinTheirYearAndFreeNumbersAreNotReused
 
 TEST_F(NumberingTest, EveryDirectoryStartsAtOneAndGoesOnFromItsHighest)
 {
-    struct Case { const char *table; const char *numbered; };
-    for (const Case c : {Case{"Clients", "NOMER"}, Case{"Vid", "NUMBER"}, Case{"Chem", "NUMBER"}, Case{"CVid", "NUMBER"},
-                         Case{"Remark", "NUMBER"}, Case{"SetUp", "AUTOX"}, Case{"RArchive", "NUMBER"}}) {
+    struct Case { const char *table; Field numbered; };
+    for (const Case c : {Case{"Clients", CLI::NOMER}, Case{"Vid", VID::NUMBER}, Case{"Chem", CHE::NUMBER}, Case{"CVid", CVI::NUMBER},
+                         Case{"Remark", REM::NUMBER}, Case{"SetUp", SET::AUTOX}, Case{"RArchive", RAR::NUMBER}}) {
         SCOPED_TRACE(c.table);
         auto table = openTable(*store.session, c.table);
         for (int expected : {1, 2}) {
             table->prime();
-            if (table->def().fieldIndex("NAME") >= 0 && valueKind(table->def().fields[table->def().fieldIndex("NAME")]) == ValueKind::Text)
-                table->record().setText("NAME", QStringLiteral("Запись %1").arg(expected));
+            const int name = table->def().fieldIndex("NAME");
+            if (name >= 0 && valueKind(table->def().fields[static_cast<std::size_t>(name)]) == ValueKind::Text)
+                table->record().setText(name, QStringLiteral("Запись %1").arg(expected));
             ASSERT_TRUE(table->addNumbered()) << table->error().driverText.toStdString();
             EXPECT_EQ(table->record().integer(c.numbered), expected);
         }

@@ -26,7 +26,7 @@ std::vector<std::int64_t> walk(Table &table, int key, bool backward = false)
     std::vector<std::int64_t> numbers;
     table.set(key);
     while (backward ? table.previous() : table.next())
-        numbers.push_back(table.record().integer("NOMER"));
+        numbers.push_back(table.record().integer(PLA::NOMER));
     EXPECT_EQ(table.error().code, ErrorCode::RecordNotFound);
     return numbers;
 }
@@ -155,14 +155,14 @@ TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
 TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
 {
     auto clients = openTable(*store.session, "Clients");
-    struct Case { const char *field; QString text; const char *explanation; };
+    struct Case { Field field; QString text; const char *explanation; };
     const Case cases[] = {
-        {"PAY_1", QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
-        {"INN", QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
-        {"HOME", QStringLiteral("256"), "вне допустимых пределов 0..255"},
+        {CLI::PAY_1, QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
+        {CLI::INN, QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
+        {CLI::HOME, QStringLiteral("256"), "вне допустимых пределов 0..255"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field.name);
         clients->clear();
         ASSERT_FALSE(clients->record().setValueText(clients->record().field(c.field), c.text));
         EXPECT_FALSE(clients->add());
