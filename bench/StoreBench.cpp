@@ -8,6 +8,7 @@
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -130,12 +131,12 @@ void BM_BulkInsert(benchmark::State &state)
             Table &plat = s.plat();
             for (const Order &o : orders()) {
                 plat.clear();
-                plat.record().setInteger("NUMBER", &o - orders().data() + 1);
-                plat.record().setInteger("DATEX", o.day);
-                plat.record().setInteger("YEAR", o.year);
-                plat.record().setInteger("NOMER", o.number);
-                plat.record().setDecimal("S1", money(o.kopecks));
-                plat.record().setText("REMARK_1", o.purpose);
+                plat.record().setInteger(PLA::NUMBER, &o - orders().data() + 1);
+                plat.record().setInteger(PLA::DATEX, o.day);
+                plat.record().setInteger(PLA::YEAR, o.year);
+                plat.record().setInteger(PLA::NOMER, o.number);
+                plat.record().setDecimal(PLA::S1, money(o.kopecks));
+                plat.record().setText(PLA::REMARK_1, o.purpose);
                 if (!plat.add())
                     return false;
             }
@@ -183,7 +184,7 @@ void BM_PositionAndStep(benchmark::State &state)
         const int byDate = plat.key("BY_DATE");
         for (std::int64_t day : days) {
             plat.clear();
-            plat.record().setInteger("DATEX", day);
+            plat.record().setInteger(PLA::DATEX, day);
             plat.setAt(byDate);
             for (int i = 0; i < kStep && plat.next(); ++i)
                 benchmark::DoNotOptimize(plat.record());

@@ -3,6 +3,7 @@
 #include "cli/ExitCode.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -43,7 +44,7 @@ int listVariants(Session &session, QTextStream &out, QTextStream &err)
     setup.set(setup.key("BY_AUTO"));
     while (setup.next()) {
         const Record &variant = setup.record();
-        out << variant.integer("AUTOX") << (variant.integer("CURRENTX") == 1 ? u" * "_s : u"   "_s) << variant.text("NAME") << u'\n';
+        out << variant.integer(SET::AUTOX) << (variant.integer(SET::CURRENTX) == 1 ? u" * "_s : u"   "_s) << variant.text(SET::NAME) << u'\n';
     }
     if (setup.error().code != ErrorCode::RecordNotFound)
         return noAccess(err);

@@ -83,7 +83,7 @@ QString recordNumber(const Record &record)
             continue;
         QStringList values;
         for (const KeyComponent &component : key.components)
-            values << record.valueText(record.field(component.field));
+            values << record.valueText(record.fieldNamed(component.field));
         return key.autoNumber >= 0 ? values.at(key.autoNumber) : values.join(u' ');
     }
     return QString();

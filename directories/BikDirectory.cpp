@@ -1,17 +1,18 @@
 #include "directories/BikDirectory.h"
 
 #include "directories/bik/BikImportData.h"
+#include "store/Fields.h"
 
 namespace kovrida {
 
 BikDirectory::BikDirectory(Session &session)
-    : TableCodeDirectory(session, "BIKCode", "BY_BIK", "NEWNUM", kBikWidth)
+    : TableCodeDirectory(session, "BY_BIK", BIK::NEWNUM, kBikWidth)
 {
 }
 
 bool BikDirectory::counts(const Record &bank) const
 {
-    return bank.integer("PZN") != kExcludedBankKind;
+    return bank.integer(BIK::PZN) != kExcludedBankKind;
 }
 
 } // namespace kovrida

@@ -4,6 +4,7 @@
 #include "payments/RequisiteChecks.h"
 #include "store/BlankText.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -14,8 +15,7 @@ constexpr qsizetype kBikDigits = 9;
 
 int bankNameWidth()
 {
-    const TableDef &clients = tableDef("Clients");
-    return clients.fields.at(static_cast<std::size_t>(clients.fieldIndex("BANK1"))).size;
+    return tableOf(CLI::BANK1).fields.at(static_cast<std::size_t>(CLI::BANK1.index)).size;
 }
 
 QString townName(Session &session, std::int64_t town)
@@ -24,21 +24,21 @@ QString townName(Session &session, std::int64_t town)
     if (!towns.open())
         return {};
     towns.clear();
-    towns.record().setInteger("NUMBER", town);
+    towns.record().setInteger(BTO::NUMBER, town);
     if (!towns.get(towns.key("BYNUMBER")))
         return {};
-    return towns.record().text("NAME");
+    return towns.record().text(BTO::NAME);
 }
 
 } // namespace
 
 CounterpartyBank counterpartyBank(Session &session, const Record &bank)
 {
-    QString name = bank.text("NAMEP");
-    const QString town = townName(session, bank.integer("TOWN"));
+    QString name = bank.text(BIK::NAMEP);
+    const QString town = townName(session, bank.integer(BIK::TOWN));
     if (!town.isEmpty())
         name += QStringLiteral(", г. ") + town;
-    return {bank.text("NEWNUM"), clipBlanks(name.left(bankNameWidth())), bank.text("KSNP")};
+    return {bank.text(BIK::NEWNUM), clipBlanks(name.left(bankNameWidth())), bank.text(BIK::KSNP)};
 }
 
 std::optional<CounterpartyBank> findCounterpartyBank(Session &session, QStringView bik)
@@ -47,7 +47,7 @@ std::optional<CounterpartyBank> findCounterpartyBank(Session &session, QStringVi
     if (!banks.open())
         return std::nullopt;
     banks.clear();
-    banks.record().setText("NEWNUM", trimBlanks(bik).left(kBikDigits).toString());
+    banks.record().setText(BIK::NEWNUM, trimBlanks(bik).left(kBikDigits).toString());
     if (!banks.get(banks.key("BY_BIK")))
         return std::nullopt;
     return counterpartyBank(session, banks.record());

@@ -3,6 +3,7 @@
 #include "payments/PaymentOrderRemark.h"
 #include "payments/RequisiteChecks.h"
 #include "store/BlankText.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QRegularExpression>
@@ -36,22 +37,22 @@ QString nameOnOneLine(QStringView name)
 
 void completeCounterparty(Record &counterparty, bool inserting)
 {
-    if (inserting && trimBlanks(counterparty.text("INN")).size() > kLongestOrganisationInn)
-        counterparty.setInteger("FIZIK", 1);
-    const QString name = nameOnOneLine(counterparty.text("PAY_1"));
-    counterparty.setText("PAY_1", name);
-    if (trimBlanks(counterparty.text("NAME")).isEmpty())
-        counterparty.setText("NAME", clipBlanks(name.left(kShortNameWidth)));
+    if (inserting && trimBlanks(counterparty.text(CLI::INN)).size() > kLongestOrganisationInn)
+        counterparty.setInteger(CLI::FIZIK, 1);
+    const QString name = nameOnOneLine(counterparty.text(CLI::PAY_1));
+    counterparty.setText(CLI::PAY_1, name);
+    if (trimBlanks(counterparty.text(CLI::NAME)).isEmpty())
+        counterparty.setText(CLI::NAME, clipBlanks(name.left(kShortNameWidth)));
 }
 
 bool requisiteFails(const Record &counterparty, Requisite requisite)
 {
-    const QString bik = counterparty.text("BIK1");
+    const QString bik = counterparty.text(CLI::BIK1);
     switch (requisite) {
-    case Requisite::Inn: return CheckINN(counterparty.text("INN"), counterparty.integer("FIZIK") == 1).has_value();
-    case Requisite::Kpp: return CheckKPP(counterparty.text("KPP")).has_value();
-    case Requisite::Account: return CheckAccount(counterparty.text("COUNT1"), bik).has_value();
-    case Requisite::CorrAccount: return CheckCorrAccount(counterparty.text("COUNT2"), bik).has_value();
+    case Requisite::Inn: return CheckINN(counterparty.text(CLI::INN), counterparty.integer(CLI::FIZIK) == 1).has_value();
+    case Requisite::Kpp: return CheckKPP(counterparty.text(CLI::KPP)).has_value();
+    case Requisite::Account: return CheckAccount(counterparty.text(CLI::COUNT1), bik).has_value();
+    case Requisite::CorrAccount: return CheckCorrAccount(counterparty.text(CLI::COUNT2), bik).has_value();
     }
     return false;
 }

@@ -1,17 +1,17 @@
 #include "directories/CounterpartySearch.h"
 
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <array>
-#include <string_view>
 
 namespace kovrida {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kSearchedFields{
-    "INN", "KPP", "PAY_1", "BANK1", "COUNT1", "COUNT2", "BIK1", "BIK2",
-    "ADRESS", "MESSAGEX", "PHONE_1", "P_REM_1", "PHONE_2", "P_REM_2",
+constexpr std::array kSearchedFields{
+    CLI::INN, CLI::KPP, CLI::PAY_1, CLI::BANK1, CLI::COUNT1, CLI::COUNT2, CLI::BIK1, CLI::BIK2,
+    CLI::ADRESS, CLI::MESSAGEX, CLI::PHONE_1, CLI::P_REM_1, CLI::PHONE_2, CLI::P_REM_2,
 };
 
 QStringView clipped(QStringView text)
@@ -28,7 +28,7 @@ bool matchesCounterpartySearch(const Record &counterparty, QStringView search)
     const QStringView wanted = clipped(search);
     if (wanted.isEmpty())
         return true;
-    for (std::string_view field : kSearchedFields) {
+    for (Field field : kSearchedFields) {
         const QString value = counterparty.text(field).toUpper();
         if (clipped(value).contains(wanted))
             return true;

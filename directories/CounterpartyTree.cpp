@@ -1,6 +1,7 @@
 #include "directories/CounterpartyTree.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 
 #include <cstdlib>
 
@@ -15,16 +16,16 @@ const QColor kBlackListedColour(128, 128, 128);
 TreeLine counterpartyLine(const Record &counterparty)
 {
     TreeLine line;
-    line.text = u' ' + counterparty.text("PAY_1");
-    const QString inn = counterparty.text("INN").trimmed();
+    line.text = u' ' + counterparty.text(CLI::PAY_1);
+    const QString inn = counterparty.text(CLI::INN).trimmed();
     if (!inn.isEmpty())
         line.text += QStringLiteral(" ИНН ") + inn;
-    const bool blackListed = counterparty.integer("BLACKLIS") != 0;
-    line.icon = blackListed ? TreeIcon::BlackList : counterparty.integer("HOME") != 0 ? TreeIcon::Enterprise : TreeIcon::Client;
+    const bool blackListed = counterparty.integer(CLI::BLACKLIS) != 0;
+    line.icon = blackListed ? TreeIcon::BlackList : counterparty.integer(CLI::HOME) != 0 ? TreeIcon::Enterprise : TreeIcon::Client;
     if (blackListed)
         line.colour = kBlackListedColour;
     line.level = kCounterpartyLevel;
-    line.position = counterparty.integer("NOMER");
+    line.position = counterparty.integer(CLI::NOMER);
     return line;
 }
 
@@ -49,7 +50,7 @@ void CounterpartyTree::rebuild(bool expandAll)
     while (mKinds.next())
         kinds.push_back(mKinds.record());
     for (const Record &kind : kinds) {
-        const std::int64_t number = kind.integer("NUMBER");
+        const std::int64_t number = kind.integer(CVI::NUMBER);
         if (expandAll)
             mExpanded.insert(number);
         if (mExpanded.contains(number)) {
@@ -65,8 +66,8 @@ void CounterpartyTree::rebuild(bool expandAll)
 TreeLine CounterpartyTree::kindLine(const Record &kind, bool expanded, bool hasCounterparties) const
 {
     TreeLine line;
-    line.text = u' ' + kind.text("NAME");
-    line.position = kind.integer("NUMBER");
+    line.text = u' ' + kind.text(CVI::NAME);
+    line.position = kind.integer(CVI::NUMBER);
     line.level = kKindLevel;
     if (expanded) {
         line.icon = TreeIcon::OpenFolder;
@@ -84,9 +85,9 @@ std::vector<TreeLine> CounterpartyTree::counterpartiesOf(std::int64_t kind)
 {
     std::vector<TreeLine> lines;
     mCounterparties.clear();
-    mCounterparties.record().setInteger("CVID", kind);
+    mCounterparties.record().setInteger(CLI::CVID, kind);
     mCounterparties.setAt(mCounterparties.key("BY_VID"));
-    while (mCounterparties.next() && mCounterparties.record().integer("CVID") == kind)
+    while (mCounterparties.next() && mCounterparties.record().integer(CLI::CVID) == kind)
         lines.push_back(counterpartyLine(mCounterparties.record()));
     return lines;
 }
@@ -94,9 +95,9 @@ std::vector<TreeLine> CounterpartyTree::counterpartiesOf(std::int64_t kind)
 bool CounterpartyTree::hasCounterparties(std::int64_t kind)
 {
     mCounterparties.clear();
-    mCounterparties.record().setInteger("CVID", kind);
+    mCounterparties.record().setInteger(CLI::CVID, kind);
     mCounterparties.setAt(mCounterparties.key("BY_VID"));
-    return mCounterparties.next() && mCounterparties.record().integer("CVID") == kind;
+    return mCounterparties.next() && mCounterparties.record().integer(CLI::CVID) == kind;
 }
 
 void CounterpartyTree::expand(std::size_t line)

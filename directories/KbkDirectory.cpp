@@ -1,5 +1,7 @@
 #include "directories/KbkDirectory.h"
 
+#include "store/Fields.h"
+
 namespace kovrida {
 
 namespace {
@@ -7,7 +9,7 @@ constexpr int kStoredCodeWidth = 40; // KBK:NUMBER
 }
 
 KbkDirectory::KbkDirectory(Session &session)
-    : TableCodeDirectory(session, "CodKBK", "BYNUMBER", "NUMBER", kStoredCodeWidth)
+    : TableCodeDirectory(session, "BYNUMBER", KBK::NUMBER, kStoredCodeWidth)
 {
 }
 

@@ -4,9 +4,8 @@
 
 namespace kovrida {
 
-TableCodeDirectory::TableCodeDirectory(Session &session, std::string_view table, std::string_view key,
-                                       std::string_view field, int width)
-    : mTable(session, tableDef(table)), mKey(mTable.key(key)), mField(mTable.record().field(field)), mWidth(width)
+TableCodeDirectory::TableCodeDirectory(Session &session, std::string_view key, Field field, int width)
+    : mTable(session, tableOf(field)), mKey(mTable.key(key)), mField(mTable.record().field(field)), mWidth(width)
 {
     mTable.open();
 }

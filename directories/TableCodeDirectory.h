@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payments/CodeDirectory.h"
+#include "store/Field.h"
 #include "store/Table.h"
 
 #include <string_view>
@@ -19,9 +20,9 @@ public:
     bool contains(QStringView code) const override;
 
 protected:
-    // `field` holds the code, `width` characters at most; `key` has that field alone.
-    TableCodeDirectory(Session &session, std::string_view table, std::string_view key, std::string_view field,
-                       int width);
+    // `field` (of the directory's table) holds the code, `width` characters at most; `key` has that
+    // field alone.
+    TableCodeDirectory(Session &session, std::string_view key, Field field, int width);
 
     // Whether the record found stands for a code of the directory.
     virtual bool counts(const Record &record) const;

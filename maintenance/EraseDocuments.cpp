@@ -1,6 +1,7 @@
 #include "maintenance/EraseDocuments.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -13,8 +14,8 @@ constexpr QStringView kPassword = u"Kx7M4QR9Wb";
 
 bool isToErase(const Record &order, const EraseRequest &request)
 {
-    const std::int64_t day = order.integer("DATEX");
-    return day >= request.from && day <= request.to && (!request.unpostedOnly || order.integer("D_BANK") == kNoDate);
+    const std::int64_t day = order.integer(PLA::DATEX);
+    return day >= request.from && day <= request.to && (!request.unpostedOnly || order.integer(PLA::D_BANK) == kNoDate);
 }
 
 } // namespace

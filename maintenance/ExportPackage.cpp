@@ -4,6 +4,7 @@
 #include "shell/SettingsVariants.h"
 #include "store/Cp1251.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -54,58 +55,59 @@ constexpr int kPartWidth = 40;
 constexpr qsizetype kSecondPart = 40;
 constexpr qsizetype kThirdPart = 79;
 
-// Consecutive slots of one kind filled from fields in order: {"LONG", 2, {"A", "B"}} puts A into
+// Consecutive slots of one kind filled from fields in order: {"LONG", 2, {A, B}} puts A into
 // LONG_02 and B into LONG_03.
 struct SlotRun {
     std::string_view stem;
     int first;
-    std::vector<std::string_view> fields;
+    std::vector<Field> fields;
 };
 using SlotRuns = std::vector<SlotRun>;
 
-const SlotRuns kNumberAndName{{"LONG", 1, {"NUMBER"}}, {"STRING40", 1, {"NAME"}}};
+const SlotRuns kCounterpartyKindSlots{{"LONG", 1, {CVI::NUMBER}}, {"STRING40", 1, {CVI::NAME}}};
+const SlotRuns kPaymentKindSlots{{"LONG", 1, {CHE::NUMBER}}, {"STRING40", 1, {CHE::NAME}}};
 
 const SlotRuns kTemplateSlots{
-    {"LONG", 1, {"NUMBER"}}, {"STRING40", 1, {"NAME", "TYPE_INS"}}, {"MEMO", 1, {"REMARK"}}, {"BYTE", 1, {"CALC"}}};
+    {"LONG", 1, {REM::NUMBER}}, {"STRING40", 1, {REM::NAME, REM::TYPE_INS}}, {"MEMO", 1, {REM::REMARK}}, {"BYTE", 1, {REM::CALC}}};
 
 const SlotRuns kProjectSlots{
-    {"LONG", 1, {"NUMBER"}}, {"STRING120", 1, {"NAME"}}, {"LONG", 2, {"DATE_S", "DATE_E"}}, {"MEMO", 1, {"REMARK"}}};
+    {"LONG", 1, {VID::NUMBER}}, {"STRING120", 1, {VID::NAME}}, {"LONG", 2, {VID::DATE_S, VID::DATE_E}}, {"MEMO", 1, {VID::REMARK}}};
 
 const SlotRuns kOrderSlots{
-    {"LONG", 1, {"NUMBER", "DATEX", "YEAR", "NOMER", "PAY", "POTREB", "USL_1", "D_BANK", "VID", "CHEM_VID", "SR1", "ERASE_3"}},
-    {"REAL", 1, {"S1"}},
-    {"BYTE", 1, {"PRINTKPP", "QU1", "KE", "STATUS", "B1", "B2", "SAKZEPT", "ACTION"}},
-    {"BYTE", 10, {"COLOR"}},
-    {"BYTE", 15, {"MARK"}},
-    {"STRING40", 1, {"ERASE_2"}},
-    {"MEMO", 1, {"DOC_REM", "REMARK_1"}},
+    {"LONG", 1, {PLA::NUMBER, PLA::DATEX, PLA::YEAR, PLA::NOMER, PLA::PAY, PLA::POTREB, PLA::USL_1, PLA::D_BANK, PLA::VID, PLA::CHEM_VID, PLA::SR1, PLA::ERASE_3}},
+    {"REAL", 1, {PLA::S1}},
+    {"BYTE", 1, {PLA::PRINTKPP, PLA::QU1, PLA::KE, PLA::STATUS, PLA::B1, PLA::B2, PLA::SAKZEPT, PLA::ACTION}},
+    {"BYTE", 10, {PLA::COLOR}},
+    {"BYTE", 15, {PLA::MARK}},
+    {"STRING40", 1, {PLA::ERASE_2}},
+    {"MEMO", 1, {PLA::DOC_REM, PLA::REMARK_1}},
 };
 
 const SlotRuns kCounterpartySlots{
-    {"LONG", 1, {"NOMER"}},
-    {"LONG", 6, {"CVID"}},
-    {"STRING40", 1, {"INN"}},
-    {"STRING250", 1, {"PAY_1"}},
-    {"STRING120", 5, {"BANK1"}},
-    {"STRING40", 7, {"COUNT1", "COUNT2", "BIK1", "BIK2"}},
-    {"STRING40", 26, {"PHONE_1"}},
-    {"STRING40", 13, {"P_REM_1", "PHONE_2", "P_REM_2"}},
-    {"STRING40", 19, {"KPP"}},
-    {"STRING120", 2, {"MESSAGEX"}},
-    {"STRING120", 6, {"ADRESS"}},
-    {"BYTE", 1, {"BLACKLIS", "HOME", "NOSTAMP", "NO2SEAL", "FIZIK"}},
-    {"BYTE", 7, {"COLOR"}},
+    {"LONG", 1, {CLI::NOMER}},
+    {"LONG", 6, {CLI::CVID}},
+    {"STRING40", 1, {CLI::INN}},
+    {"STRING250", 1, {CLI::PAY_1}},
+    {"STRING120", 5, {CLI::BANK1}},
+    {"STRING40", 7, {CLI::COUNT1, CLI::COUNT2, CLI::BIK1, CLI::BIK2}},
+    {"STRING40", 26, {CLI::PHONE_1}},
+    {"STRING40", 13, {CLI::P_REM_1, CLI::PHONE_2, CLI::P_REM_2}},
+    {"STRING40", 19, {CLI::KPP}},
+    {"STRING120", 2, {CLI::MESSAGEX}},
+    {"STRING120", 6, {CLI::ADRESS}},
+    {"BYTE", 1, {CLI::BLACKLIS, CLI::HOME, CLI::NOSTAMP, CLI::NO2SEAL, CLI::FIZIK}},
+    {"BYTE", 7, {CLI::COLOR}},
 };
 
 const SlotRuns kVariantSlots{
-    {"LONG", 1, {"PAY_OUT_DEFAULT", "CHEM_VID", "INCRIMENT_DATE", "PERIOD", "KE", "L0", "L1", "L3", "NOPRINTVP", "STATUS", "FLAGSROK", "CHECKBANK"}},
-    {"LONG", 14, {"L_KA", "LNOPRINT", "AUTOX", "PROJECT"}},
-    {"REAL", 1, {"SCIDKA", "PROCENT_NALOG_1", "PROCENT_NALOG_2", "PROCENT_NALOG_3", "NDS"}},
-    {"BYTE", 1, {"DISPLAYNOTE", "QU", "EXCELSLOW", "NALOG_VID_1", "NALOG_VID_2", "NALOG_VID_3", "REGISTER", "F_SALE", "F_SF", "SETWORD1",
-                 "B2", "B3", "SETKOLVO", "NOCLIENT", "DOWN", "ENDPOINT", "CALC", "PRINTNDS", "FORMATNOMERPP", "FORMATS"}},
-    {"BYTE", 21, {"NOPROTOCOL", "TYPECOPY", "LOGO", "SCRIPT", "PRESS", "NOTZERROPRINT", "CASSATION", "REQOST", "FORMATDATE", "NSP", "CURRENTX"}},
-    {"STRING40", 1, {"SOTA", "ERASE_1", "NAME_NALOG_1", "NAME_NALOG_2", "NAME_NALOG_3", "NEWREZERV5", "RUR_UE", "STR_11", "STR_12",
-                     "STR_13", "STR_21", "STR_22", "STR_23", "NAME"}},
+    {"LONG", 1, {SET::PAY_OUT_DEFAULT, SET::CHEM_VID, SET::INCRIMENT_DATE, SET::PERIOD, SET::KE, SET::L0, SET::L1, SET::L3, SET::NOPRINTVP, SET::STATUS, SET::FLAGSROK, SET::CHECKBANK}},
+    {"LONG", 14, {SET::L_KA, SET::LNOPRINT, SET::AUTOX, SET::PROJECT}},
+    {"REAL", 1, {SET::SCIDKA, SET::PROCENT_NALOG_1, SET::PROCENT_NALOG_2, SET::PROCENT_NALOG_3, SET::NDS}},
+    {"BYTE", 1, {SET::DISPLAYNOTE, SET::QU, SET::EXCELSLOW, SET::NALOG_VID_1, SET::NALOG_VID_2, SET::NALOG_VID_3, SET::REGISTER, SET::F_SALE, SET::F_SF, SET::SETWORD1,
+                 SET::B2, SET::B3, SET::SETKOLVO, SET::NOCLIENT, SET::DOWN, SET::ENDPOINT, SET::CALC, SET::PRINTNDS, SET::FORMATNOMERPP, SET::FORMATS}},
+    {"BYTE", 21, {SET::NOPROTOCOL, SET::TYPECOPY, SET::LOGO, SET::SCRIPT, SET::PRESS, SET::NOTZERROPRINT, SET::CASSATION, SET::REQOST, SET::FORMATDATE, SET::NSP, SET::CURRENTX}},
+    {"STRING40", 1, {SET::SOTA, SET::ERASE_1, SET::NAME_NALOG_1, SET::NAME_NALOG_2, SET::NAME_NALOG_3, SET::NEWREZERV5, SET::RUR_UE, SET::STR_11, SET::STR_12,
+                     SET::STR_13, SET::STR_21, SET::STR_22, SET::STR_23, SET::NAME}},
 };
 
 std::string slotName(std::string_view stem, int number)
@@ -131,10 +133,10 @@ double toDouble(const Decimal &value)
 
 // Copies one field into one slot, converting as the slot's kind asks: integers as they are, exact
 // decimals to doubles, text to text, and text to the Windows-1251 bytes of a binary memo.
-void copyField(const Record &from, std::string_view fieldName, Record &to, const std::string &slot)
+void copyField(const Record &from, Field source, Record &to, const std::string &slot)
 {
-    const int field = from.field(fieldName);
-    const int target = to.field(slot);
+    const int field = from.field(source);
+    const int target = to.fieldNamed(slot);
     const FieldDef &fieldDef = from.def().fields[static_cast<std::size_t>(field)];
     const FieldDef &slotDef = to.def().fields[static_cast<std::size_t>(target)];
     switch (valueKind(slotDef)) {
@@ -152,7 +154,7 @@ void copyRuns(const Record &from, Record &to, const SlotRuns &runs)
 {
     for (const SlotRun &run : runs) {
         int number = run.first;
-        for (std::string_view field : run.fields)
+        for (Field field : run.fields)
             copyField(from, field, to, slotName(run.stem, number++));
     }
 }
@@ -168,7 +170,7 @@ struct PackageKind {
 
 bool isDatedAndNumbered(const Record &order)
 {
-    return order.integer("NUMBER") != 0 && order.integer("DATEX") != 0;
+    return order.integer(PLA::NUMBER) != 0 && order.integer(PLA::DATEX) != 0;
 }
 
 // The package slots of a counterparty beyond the plain copies: further parts of the name and bank,
@@ -176,19 +178,19 @@ bool isDatedAndNumbered(const Record &order)
 std::function<void(const Record &, Record &)> counterpartyExtra(const std::int64_t &lnoPrint)
 {
     return [&lnoPrint](const Record &client, Record &save) {
-        const QString name = client.text("PAY_1");
-        save.setText("STRING40_03", name.mid(kSecondPart, kPartWidth));
-        save.setText("STRING40_04", name.mid(kThirdPart, kPartWidth));
-        save.setText("STRING40_06", client.text("BANK1").mid(kSecondPart, kPartWidth));
-        save.setInteger("LONG_07", lnoPrint);
-        save.setInteger("LONG_08", lnoPrint);
-        save.setInteger("LONG_10", 1);
+        const QString name = client.text(CLI::PAY_1);
+        save.setText(SAV::STRING40_03, name.mid(kSecondPart, kPartWidth));
+        save.setText(SAV::STRING40_04, name.mid(kThirdPart, kPartWidth));
+        save.setText(SAV::STRING40_06, client.text(CLI::BANK1).mid(kSecondPart, kPartWidth));
+        save.setInteger(SAV::LONG_07, lnoPrint);
+        save.setInteger(SAV::LONG_08, lnoPrint);
+        save.setInteger(SAV::LONG_10, 1);
     };
 }
 
 void variantExtra(const Record &, Record &save)
 {
-    save.setInteger("LONG_13", 1);
+    save.setInteger(SAV::LONG_13, 1);
 }
 
 // Adds the package records in batches: each batch is one transaction of the package's own session,
@@ -203,12 +205,12 @@ public:
     bool writeHeader(const ExportOptions &options)
     {
         Record &header = start(kHeaderFile);
-        header.setInteger("LONG_01", kHeaderMark);
-        header.setInteger("LONG_02", options.versionDate);
-        header.setInteger("LONG_03", options.workingDay);
-        header.setInteger("LONG_04", options.timeOfDay);
-        header.setInteger("LONG_05", kHeaderFormat);
-        header.setText("STRING40_01", kHeaderProgram);
+        header.setInteger(SAV::LONG_01, kHeaderMark);
+        header.setInteger(SAV::LONG_02, options.versionDate);
+        header.setInteger(SAV::LONG_03, options.workingDay);
+        header.setInteger(SAV::LONG_04, options.timeOfDay);
+        header.setInteger(SAV::LONG_05, kHeaderFormat);
+        header.setText(SAV::STRING40_01, kHeaderProgram);
         ++mDone;
         return mSave.add();
     }
@@ -256,7 +258,7 @@ private:
     Record &start(std::int64_t file)
     {
         mSave.clear();
-        mSave.record().setInteger("FILE", file);
+        mSave.record().setInteger(SAV::FILE, file);
         return mSave.record();
     }
 
@@ -277,8 +279,8 @@ ExportOutcome writePackage(Session &session, const QString &path, const ExportOp
     std::int64_t lnoPrint = 0;
     // Settings variants come last: the current one is loaded from their table before anything is copied.
     const PackageKind kinds[] = {
-        {"CVid", kCounterpartyKindFile, kNumberAndName, {}, {}},
-        {"Chem", kPaymentKindFile, kNumberAndName, {}, {}},
+        {"CVid", kCounterpartyKindFile, kCounterpartyKindSlots, {}, {}},
+        {"Chem", kPaymentKindFile, kPaymentKindSlots, {}, {}},
         {"Remark", kTemplateFile, kTemplateSlots, {}, {}},
         {"Vid", kProjectFile, kProjectSlots, {}, {}},
         {"Plat", kOrderFile, kOrderSlots, isDatedAndNumbered, {}},
@@ -296,7 +298,7 @@ ExportOutcome writePackage(Session &session, const QString &path, const ExportOp
     }
     Table &setup = *sources.back();
     if (loadCurrentVariant(setup))
-        lnoPrint = setup.record().integer("LNOPRINT");
+        lnoPrint = setup.record().integer(SET::LNOPRINT);
 
     Session package(session.paths(), session.handlers());
     Table save(package, tableDef("Save"), path);

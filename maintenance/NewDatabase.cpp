@@ -2,6 +2,7 @@
 
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -20,7 +22,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 struct FieldValue {
-    std::string_view field;
+    Field field;
     std::variant<std::int64_t, QStringView> value;
 };
 
@@ -48,27 +50,34 @@ bool addCurrentVariant(Table &setup)
     setup.prime();
     applyNewVariantDefaults(setup.record());
     Record &variant = setup.record();
-    variant.setInteger("AUTOX", 1);
-    variant.setInteger("CURRENTX", 1);
-    variant.setText("NAME", u"Текущая настройка"_s);
-    variant.setInteger("PROJECT", 1);
-    variant.setInteger("KE", 1);
-    variant.setInteger("FORMATS", 4);
-    variant.setInteger("CASSATION", 1);
-    variant.setText("DOPOLN", QString());
+    variant.setInteger(SET::AUTOX, 1);
+    variant.setInteger(SET::CURRENTX, 1);
+    variant.setText(SET::NAME, u"Текущая настройка"_s);
+    variant.setInteger(SET::PROJECT, 1);
+    variant.setInteger(SET::KE, 1);
+    variant.setInteger(SET::FORMATS, 4);
+    variant.setInteger(SET::CASSATION, 1);
+    variant.setText(SET::DOPOLN, QString());
     return setup.add();
 }
 
+// Where a directory of names keeps the number and the name of an entry.
+struct NamedFields {
+    Field number;
+    Field name;
+};
+
 // Records numbered 1, 2, ... with the names given; projects also get their opening date.
-bool addNamed(Table &table, std::initializer_list<QStringView> names, std::string_view dateField = {}, DayNumber day = kNoDate)
+bool addNamed(Table &table, NamedFields fields, std::initializer_list<QStringView> names,
+              std::optional<Field> dateField = std::nullopt, DayNumber day = kNoDate)
 {
     std::int64_t number = 0;
     for (QStringView name : names) {
         table.clear();
-        table.record().setInteger("NUMBER", ++number);
-        table.record().setText("NAME", name.toString());
-        if (!dateField.empty())
-            table.record().setInteger(dateField, day);
+        table.record().setInteger(fields.number, ++number);
+        table.record().setText(fields.name, name.toString());
+        if (dateField)
+            table.record().setInteger(*dateField, day);
         if (!table.add())
             return false;
     }
@@ -77,12 +86,12 @@ bool addNamed(Table &table, std::initializer_list<QStringView> names, std::strin
 
 bool addCounterparties(Table &clients)
 {
-    return addRecord(clients, {{"NOMER", 1}, {"PAY_1", u"Свои реквизиты"}, {"INN", u"1234567890"}, {"KPP", u"123"},
-                               {"HOME", 1}, {"CVID", 1}, {"NAME", u"Фирма"}}) &&
-           addRecord(clients, {{"NOMER", 2}, {"PAY_1", u"Клиент"}, {"INN", u"1234554321"}, {"KPP", u"0"},
-                               {"HOME", 0}, {"CVID", 2}, {"NAME", u"ООО"}}) &&
-           addRecord(clients, {{"NOMER", 3}, {"PAY_1", u"Поставщик"}, {"INN", u"1122334455"}, {"KPP", u"312"},
-                               {"HOME", 0}, {"CVID", 3}, {"NAME", u"ЗАО"}});
+    return addRecord(clients, {{CLI::NOMER, 1}, {CLI::PAY_1, u"Свои реквизиты"}, {CLI::INN, u"1234567890"}, {CLI::KPP, u"123"},
+                               {CLI::HOME, 1}, {CLI::CVID, 1}, {CLI::NAME, u"Фирма"}}) &&
+           addRecord(clients, {{CLI::NOMER, 2}, {CLI::PAY_1, u"Клиент"}, {CLI::INN, u"1234554321"}, {CLI::KPP, u"0"},
+                               {CLI::HOME, 0}, {CLI::CVID, 2}, {CLI::NAME, u"ООО"}}) &&
+           addRecord(clients, {{CLI::NOMER, 3}, {CLI::PAY_1, u"Поставщик"}, {CLI::INN, u"1122334455"}, {CLI::KPP, u"312"},
+                               {CLI::HOME, 0}, {CLI::CVID, 3}, {CLI::NAME, u"ЗАО"}});
 }
 
 bool addTemplates(Table &remark)
@@ -92,10 +101,10 @@ bool addTemplates(Table &remark)
     const QString vatOnTop = u"$Имя_налога_2_12345$ из рачета"_s + QChar(0x00A0) + u"$Проц_2$ равен $Сумма_2_12345$= руб."_s;
     std::int64_t number = 0;
     for (std::int64_t calc : {kAmountWithVat, kAmountPlain}) {
-        if (!addRecord(remark, {{"NUMBER", ++number}, {"NAME", u"НДС в том числе в сумме платежа"}, {"REMARK", vatIncluded},
-                                {"CALC", calc}, {"TYPE_INS", u"Добавить"}}) ||
-            !addRecord(remark, {{"NUMBER", ++number}, {"NAME", u"НДС сверху от суммы платежа"}, {"REMARK", vatOnTop},
-                                {"CALC", calc}, {"TYPE_INS", u"Добавить"}}))
+        if (!addRecord(remark, {{REM::NUMBER, ++number}, {REM::NAME, u"НДС в том числе в сумме платежа"}, {REM::REMARK, vatIncluded},
+                                {REM::CALC, calc}, {REM::TYPE_INS, u"Добавить"}}) ||
+            !addRecord(remark, {{REM::NUMBER, ++number}, {REM::NAME, u"НДС сверху от суммы платежа"}, {REM::REMARK, vatOnTop},
+                                {REM::CALC, calc}, {REM::TYPE_INS, u"Добавить"}}))
             return false;
     }
     return true;
@@ -130,10 +139,10 @@ NewBaseResult CreateNewBase(Session &session, DayNumber workingDay)
             empty = empty && *count == 0;
         }
         return empty && addCurrentVariant(*tables[SetUp]) &&
-               addNamed(*tables[CVid], {u"Предприятия", u"Клиенты", u"Поставщики"}) &&
+               addNamed(*tables[CVid], {CVI::NUMBER, CVI::NAME}, {u"Предприятия", u"Клиенты", u"Поставщики"}) &&
                addCounterparties(*tables[Clients]) &&
-               addNamed(*tables[Vid], {u"Основной проект", u"Строительство", u"Торговля"}, "DATE_S", workingDay) &&
-               addNamed(*tables[Chem], {u"Почтой", u"Телеграфом", u"Электронно"}) &&
+               addNamed(*tables[Vid], {VID::NUMBER, VID::NAME}, {u"Основной проект", u"Строительство", u"Торговля"}, VID::DATE_S, workingDay) &&
+               addNamed(*tables[Chem], {CHE::NUMBER, CHE::NAME}, {u"Почтой", u"Телеграфом", u"Электронно"}) &&
                addTemplates(*tables[Remark]);
     });
     if (created)

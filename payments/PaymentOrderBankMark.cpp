@@ -3,6 +3,7 @@
 #include "framework/MessageRequests.h"
 #include "payments/PlatPrintCheck.h"
 #include "payments/ReusedOrderNumber.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -11,7 +12,7 @@ PaymentOrderBankMark::PaymentOrderBankMark(Session &session, Table &plat, DayNum
     : mSession(session),
       mPlat(plat),
       mWorkingDate(workingDate),
-      mOldDate(static_cast<DayNumber>(plat.record().integer("D_BANK")))
+      mOldDate(static_cast<DayNumber>(plat.record().integer(PLA::D_BANK)))
 {
 }
 
@@ -22,7 +23,7 @@ std::optional<MessageBoxRequest> PaymentOrderBankMark::numberQuestion(bool check
     const auto usedOn = reusedNumberDate(mSession, mPlat.record());
     if (!usedOn)
         return std::nullopt;
-    const auto number = static_cast<int>(mPlat.record().integer("NOMER"));
+    const auto number = static_cast<int>(mPlat.record().integer(PLA::NOMER));
     return questionRequest(reusedNumberQuestion(number, *usedOn, ReusedNumberContext::BankMark),
                            QStringLiteral(u"Сообщение"));
 }
@@ -34,7 +35,7 @@ PaymentOrderBankMark::Result PaymentOrderBankMark::store(DayNumber date, std::ch
     const bool committed = mSession.transaction(
         [&] {
             started = true;
-            mPlat.record().setInteger("D_BANK", newDate);
+            mPlat.record().setInteger(PLA::D_BANK, newDate);
             return mPlat.put();
         },
         wait);
@@ -42,7 +43,7 @@ PaymentOrderBankMark::Result PaymentOrderBankMark::store(DayNumber date, std::ch
         mOldDate = newDate;
         return Result::Stored;
     }
-    mPlat.record().setInteger("D_BANK", mOldDate);
+    mPlat.record().setInteger(PLA::D_BANK, mOldDate);
     return started ? Result::Failed : Result::NoAccess;
 }
 

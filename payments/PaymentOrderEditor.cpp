@@ -6,6 +6,7 @@
 #include "payments/PurposeTemplate.h"
 #include "payments/VatLine.h"
 #include "store/BlankText.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -15,14 +16,14 @@ PaymentOrderEditor::PaymentOrderEditor(Table &plat, FormRequest request, const P
     : mPlat(plat), mDefaults(defaults), mRequest(request), mVatRate(defaults.vatRate)
 {
     Record &order = record();
-    if (order.integer("D_BANK") != kNoDate) {
+    if (order.integer(PLA::D_BANK) != kNoDate) {
         mDeleteRefused = request == FormRequest::Delete;
         mRequest = FormRequest::View;
     }
     if (mRequest == FormRequest::Insert)
         PaymentOrder(order).prime(defaults, workingDate);
-    if (order.integer("COLOR") > kMarkerColours)
-        order.setInteger("COLOR", 0);
+    if (order.integer(PLA::COLOR) > kMarkerColours)
+        order.setInteger(PLA::COLOR, 0);
     mRemark = PaymentOrder(order).remark();
 }
 
@@ -60,7 +61,7 @@ PaymentOrderEditor::PrinterIcon PaymentOrderEditor::printerIcon(bool notPrinted)
 
 bool PaymentOrderEditor::paymentKindShown() const
 {
-    return mPlat.record().integer("ERASE_3") == 0;
+    return mPlat.record().integer(PLA::ERASE_3) == 0;
 }
 
 QString PaymentOrderEditor::bankPassageText() const
@@ -75,12 +76,12 @@ void PaymentOrderEditor::setIndicator(BudgetIndicator which, const QString &valu
 
 std::optional<QString> PaymentOrderEditor::vatLineText() const
 {
-    return vatLine(mPlat.record().decimal("S1"), mVatRate, mDefaults.amountFormat);
+    return vatLine(mPlat.record().decimal(PLA::S1), mVatRate, mDefaults.amountFormat);
 }
 
 PaymentOrderEditor::VatLineStep PaymentOrderEditor::vatLineStep() const
 {
-    if (mPlat.record().decimal("S1").isZero())
+    if (mPlat.record().decimal(PLA::S1).isZero())
         return {noticeRequest(QStringLiteral(u" Для расчета НДС необходимо указать сумму документа !"), MessageIcon::Warning)};
     const auto line = vatLineText();
     if (!line)
@@ -96,7 +97,7 @@ void PaymentOrderEditor::addVatLine()
 
 void PaymentOrderEditor::insertTemplate(const PurposeTemplate &chosen, const PurposeTaxes &taxes)
 {
-    mRemark.purpose = kovrida::insertTemplate(mRemark.purpose, chosen, mPlat.record().decimal("S1"), taxes);
+    mRemark.purpose = kovrida::insertTemplate(mRemark.purpose, chosen, mPlat.record().decimal(PLA::S1), taxes);
 }
 
 MessageBoxRequest PaymentOrderEditor::clearPurposeQuestion()
@@ -106,9 +107,9 @@ MessageBoxRequest PaymentOrderEditor::clearPurposeQuestion()
 
 std::optional<MessageBoxRequest> PaymentOrderEditor::checkPayee(const Record &payee)
 {
-    if (payee.integer("BLACKLIS") == 0)
+    if (payee.integer(CLI::BLACKLIS) == 0)
         return std::nullopt;
-    mPlat.record().setInteger("POTREB", 0);
+    mPlat.record().setInteger(PLA::POTREB, 0);
     return noticeRequest(QStringLiteral(u" Операции по клиенту запрещены - он в черном списке !"), MessageIcon::Information);
 }
 
@@ -119,18 +120,18 @@ MessageBoxRequest PaymentOrderEditor::defaultPayerQuestion()
 
 void PaymentOrderEditor::useDefaultPayer()
 {
-    mPlat.record().setInteger("PAY", mDefaults.payer);
+    mPlat.record().setInteger(PLA::PAY, mDefaults.payer);
 }
 
 void PaymentOrderEditor::dueDateFromDate()
 {
     Record &order = mPlat.record();
-    order.setInteger("SR1", order.integer("DATEX") + mDefaults.dayOffset);
+    order.setInteger(PLA::SR1, order.integer(PLA::DATEX) + mDefaults.dayOffset);
 }
 
 void PaymentOrderEditor::dropDateOnPurpose()
 {
-    const auto date = static_cast<DayNumber>(mPlat.record().integer("DATEX"));
+    const auto date = static_cast<DayNumber>(mPlat.record().integer(PLA::DATEX));
     if (date == kNoDate)
         return;
     setPurpose(mRemark.purpose + u' ' + formatDate(date) + QStringLiteral(u" г."));
@@ -159,7 +160,7 @@ StoreError PaymentOrderEditor::error() const
 
 std::optional<MessageBoxRequest> counterpartyReminder(const Record &client)
 {
-    const QString reminder = client.text("MESSAGEX");
+    const QString reminder = client.text(CLI::MESSAGEX);
     if (clipBlanks(reminder).isEmpty())
         return std::nullopt;
     return noticeRequest(u' ' + reminder, MessageIcon::Information);

@@ -1,6 +1,7 @@
 #include "payments/PurposeTemplate.h"
 
 #include "payments/PaymentOrderRemark.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 namespace kovrida {
@@ -13,7 +14,7 @@ const QString kReplace = QStringLiteral(u"Заменить");
 
 PurposeTemplate PurposeTemplate::fromRecord(const Record &remark)
 {
-    return {remark.text("REMARK"), remark.text("TYPE_INS").startsWith(kReplace), remark.integer("CALC") != 0};
+    return {remark.text(REM::REMARK), remark.text(REM::TYPE_INS).startsWith(kReplace), remark.integer(REM::CALC) != 0};
 }
 
 QString insertTemplate(const QString &purpose, const PurposeTemplate &chosen, const Decimal &amount,
@@ -25,10 +26,10 @@ QString insertTemplate(const QString &purpose, const PurposeTemplate &chosen, co
 
 void primeTemplate(Record &remark)
 {
-    if (remark.integer("CALC") != 0)
+    if (remark.integer(REM::CALC) != 0)
         return;
-    remark.setText("TYPE_INS", kReplace);
-    remark.setInteger("CALC", 1);
+    remark.setText(REM::TYPE_INS, kReplace);
+    remark.setInteger(REM::CALC, 1);
 }
 
 } // namespace kovrida

@@ -2,6 +2,7 @@
 
 #include "store/Dates.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -11,15 +12,15 @@ std::optional<QDate> reusedNumberDate(Session &session, const Record &order)
     Table plat(session, tableDef("Plat"));
     if (!plat.open())
         return std::nullopt;
-    const auto year = order.integer("YEAR");
-    const auto number = order.integer("NOMER");
+    const auto year = order.integer(PLA::YEAR);
+    const auto number = order.integer(PLA::NOMER);
     plat.clear();
-    plat.record().setInteger("YEAR", year);
-    plat.record().setInteger("NOMER", number);
+    plat.record().setInteger(PLA::YEAR, year);
+    plat.record().setInteger(PLA::NOMER, number);
     plat.setAt(plat.key("KEY_3"));
-    while (plat.next() && plat.record().integer("YEAR") == year && plat.record().integer("NOMER") == number) {
-        if (plat.record().integer("NUMBER") != order.integer("NUMBER"))
-            return dateFromDayNumber(static_cast<DayNumber>(plat.record().integer("DATEX")));
+    while (plat.next() && plat.record().integer(PLA::YEAR) == year && plat.record().integer(PLA::NOMER) == number) {
+        if (plat.record().integer(PLA::NUMBER) != order.integer(PLA::NUMBER))
+            return dateFromDayNumber(static_cast<DayNumber>(plat.record().integer(PLA::DATEX)));
     }
     return std::nullopt;
 }

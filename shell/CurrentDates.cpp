@@ -3,6 +3,7 @@
 #include "shell/SettingsVariants.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -13,8 +14,8 @@ DateDialogContext currentDateDialogContext(Session &session)
     DateDialogContext dates;
     dates.today = workingDate();
     if (setup.open() && loadCurrentVariant(setup)) {
-        dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(setup.record().integer("PERIOD")), dates.today);
-        dates.picker = datePickerKind(setup.record().text("SOTA"));
+        dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(setup.record().integer(SET::PERIOD)), dates.today);
+        dates.picker = datePickerKind(setup.record().text(SET::SOTA));
     }
     return dates;
 }

@@ -1,6 +1,7 @@
 #include "shell/SettingsVariants.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Session.h"
 #include "store/Table.h"
@@ -8,7 +9,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,30 +29,30 @@ constexpr std::int64_t kRegisterWithLogin = 3;
 
 constexpr double kVatPercent = 18;
 
-const std::pair<std::string_view, std::int64_t> kIntegerDefaults[] = {
-    {"PERIOD", kPeriodYear}, {"NOPROTOCOL", 1}, {"KE", 0}, {"FORMATDATE", 2}, {"NALOG_VID_2", 1},
-    {"FORMATS", 14}, {"FORMATNOMERPP", 2}, {"PAY_OUT_DEFAULT", 1}, {"PRINTNDS", 1},
-    {"L0", 1}, {"L1", 2}, {"L3", 3}, {"L_KA", 4}, {"LNOPRINT", 5}, {"QU", 1},
-    {"LOGO", 1}, {"SETKOLVO", 1}, {"CHECKBANK", 1}, {"REGISTER", 1}, {"CHEM_VID", 1}, {"REQOST", 1},
-    {"ENDPOINT", 1}, {"NOPRINTVP", 0}, {"STATUS", 0}, {"FLAGSROK", 0}, {"NSP", 0}, {"EXCELSLOW", 0},
-    {"CASSATION", 0}, {"CALC", 4},
+const std::pair<Field, std::int64_t> kIntegerDefaults[] = {
+    {SET::PERIOD, kPeriodYear}, {SET::NOPROTOCOL, 1}, {SET::KE, 0}, {SET::FORMATDATE, 2}, {SET::NALOG_VID_2, 1},
+    {SET::FORMATS, 14}, {SET::FORMATNOMERPP, 2}, {SET::PAY_OUT_DEFAULT, 1}, {SET::PRINTNDS, 1},
+    {SET::L0, 1}, {SET::L1, 2}, {SET::L3, 3}, {SET::L_KA, 4}, {SET::LNOPRINT, 5}, {SET::QU, 1},
+    {SET::LOGO, 1}, {SET::SETKOLVO, 1}, {SET::CHECKBANK, 1}, {SET::REGISTER, 1}, {SET::CHEM_VID, 1}, {SET::REQOST, 1},
+    {SET::ENDPOINT, 1}, {SET::NOPRINTVP, 0}, {SET::STATUS, 0}, {SET::FLAGSROK, 0}, {SET::NSP, 0}, {SET::EXCELSLOW, 0},
+    {SET::CASSATION, 0}, {SET::CALC, 4},
 };
 
-const std::pair<std::string_view, QStringView> kTextDefaults[] = {
-    {"NAME", u"Вариант настройки программы"},
-    {"RUR_UE", u"Р"},
-    {"NAME_NALOG_1", u"НДС"},
-    {"NAME_NALOG_2", u"в т.ч. НДС"},
-    {"STR_11", u"ИТОГО"},
-    {"STR_12", u"НДС В ТОМ ЧИСЛЕ"},
-    {"STR_13", u"ВСЕГО С НДС"},
-    {"STR_21", u"ИТОГО БЕЗ НДС"},
-    {"STR_22", u"НДС"},
-    {"STR_23", u"ВСЕГО С НДС"},
-    {"DOPOLN", u"Цены действительны в течение 5 банковских дней"},
+const std::pair<Field, QStringView> kTextDefaults[] = {
+    {SET::NAME, u"Вариант настройки программы"},
+    {SET::RUR_UE, u"Р"},
+    {SET::NAME_NALOG_1, u"НДС"},
+    {SET::NAME_NALOG_2, u"в т.ч. НДС"},
+    {SET::STR_11, u"ИТОГО"},
+    {SET::STR_12, u"НДС В ТОМ ЧИСЛЕ"},
+    {SET::STR_13, u"ВСЕГО С НДС"},
+    {SET::STR_21, u"ИТОГО БЕЗ НДС"},
+    {SET::STR_22, u"НДС"},
+    {SET::STR_23, u"ВСЕГО С НДС"},
+    {SET::DOPOLN, u"Цены действительны в течение 5 банковских дней"},
 };
 
-const std::string_view kVatRateFields[] = {"PROCENT_NALOG_1", "PROCENT_NALOG_2", "NDS"};
+const Field kVatRateFields[] = {SET::PROCENT_NALOG_1, SET::PROCENT_NALOG_2, SET::NDS};
 
 MessageBoxRequest notice(const QString &text)
 {
@@ -62,7 +62,7 @@ MessageBoxRequest notice(const QString &text)
 bool findVariant(Table &setup, std::int64_t number)
 {
     setup.clear();
-    setup.record().setInteger("AUTOX", number);
+    setup.record().setInteger(SET::AUTOX, number);
     return setup.get(setup.key("BY_AUTO"));
 }
 
@@ -70,7 +70,7 @@ bool setCurrentMark(Table &setup, std::int64_t number, std::int64_t mark)
 {
     if (!findVariant(setup, number))
         return false;
-    setup.record().setInteger("CURRENTX", mark);
+    setup.record().setInteger(SET::CURRENTX, mark);
     return setup.put();
 }
 
@@ -80,9 +80,9 @@ std::optional<std::vector<std::int64_t>> currentVariants(Table &setup)
     std::vector<std::int64_t> numbers;
     setup.set(setup.key("BY_CURRENT"));
     while (setup.next()) {
-        if (setup.record().integer("CURRENTX") != 1)
+        if (setup.record().integer(SET::CURRENTX) != 1)
             return numbers;
-        numbers.push_back(setup.record().integer("AUTOX"));
+        numbers.push_back(setup.record().integer(SET::AUTOX));
     }
     if (setup.error().code != ErrorCode::RecordNotFound)
         return std::nullopt;
@@ -94,7 +94,7 @@ SwitchOutcome switchWithin(Table &setup, std::int64_t number)
 {
     if (!findVariant(setup, number))
         return setup.error().code == ErrorCode::RecordNotFound ? SwitchOutcome::NotFound : SwitchOutcome::NoAccess;
-    if (setup.record().integer("REGISTER") == kRegisterWithLogin)
+    if (setup.record().integer(SET::REGISTER) == kRegisterWithLogin)
         return SwitchOutcome::NeedsRegistration;
     const auto current = currentVariants(setup);
     if (!current)
@@ -137,15 +137,15 @@ DayNumber defaultPeriodStart(int period, DayNumber workingDay)
 
 void applyNewVariantDefaults(Record &setup)
 {
-    if (setup.text("NAME").isEmpty()) {
+    if (setup.text(SET::NAME).isEmpty()) {
         for (const auto &[field, value] : kIntegerDefaults)
             setup.setInteger(field, value);
         for (const auto &[field, value] : kTextDefaults)
             setup.setText(field, value.toString());
-        for (std::string_view field : kVatRateFields)
-            setup.setReal(setup.field(field), kVatPercent);
+        for (Field field : kVatRateFields)
+            setup.setReal(field, kVatPercent);
     }
-    setup.setInteger("CURRENTX", 0);
+    setup.setInteger(SET::CURRENTX, 0);
 }
 
 bool primeNewVariant(Table &setup, const Record *copyOf)
@@ -164,7 +164,7 @@ bool primeNewVariant(Table &setup, const Record *copyOf)
 bool loadCurrentVariant(Table &setup)
 {
     setup.clear();
-    setup.record().setInteger("CURRENTX", 1);
+    setup.record().setInteger(SET::CURRENTX, 1);
     const int byCurrent = setup.key("BY_CURRENT");
     if (setup.get(byCurrent))
         return true;
@@ -207,7 +207,7 @@ std::optional<MessageBoxRequest> switchRefusal(SwitchOutcome outcome)
 
 std::optional<MessageBoxRequest> deleteRefusal(const Record &variant)
 {
-    if (variant.integer("CURRENTX") != 1)
+    if (variant.integer(SET::CURRENTX) != 1)
         return std::nullopt;
     return notice(u" Нельзя удалять текущую настройку программы !"_s);
 }

@@ -2,11 +2,27 @@
 
 #include "framework/MessageBox.h"
 #include "store/Dates.h"
+#include "store/Field.h"
+#include "store/Fields.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace kovrida {
+
+// Where a variant keeps each of the taxes its purpose templates compute: the name, the rate, and
+// whether the tax is contained in the amount ("в том числе").
+struct VariantTaxFields {
+    Field name;
+    Field rate;
+    Field contained;
+};
+inline constexpr std::array<VariantTaxFields, 3> kVariantTaxFields{{
+    {SET::NAME_NALOG_1, SET::PROCENT_NALOG_1, SET::NALOG_VID_1},
+    {SET::NAME_NALOG_2, SET::PROCENT_NALOG_2, SET::NALOG_VID_2},
+    {SET::NAME_NALOG_3, SET::PROCENT_NALOG_3, SET::NALOG_VID_3},
+}};
 
 class Record;
 class Session;

@@ -8,6 +8,7 @@
 #include "shell/TemporaryFolder.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -42,12 +43,12 @@ QString openFrameData(const StartupContext &context, RecordMessages &messages, Q
         return caption;
     loadCurrentVariant(setup);
     const DayNumber today = workingDate();
-    preferences.setValue(QStringLiteral("DateStart"), static_cast<qlonglong>(defaultPeriodStart(static_cast<int>(setup.record().integer("PERIOD")), today)));
+    preferences.setValue(QStringLiteral("DateStart"), static_cast<qlonglong>(defaultPeriodStart(static_cast<int>(setup.record().integer(SET::PERIOD)), today)));
     preferences.setValue(QStringLiteral("DateEnd"), static_cast<qlonglong>(today));
     clients.clear();
-    clients.record().setInteger("NOMER", setup.record().integer("PAY_OUT_DEFAULT"));
-    if (clients.record().integer("NOMER") != 0 && clients.get(clients.key("BY_NUMBER")))
-        caption += QStringLiteral(" -> (") + clients.record().text("PAY_1") + u')';
+    clients.record().setInteger(CLI::NOMER, setup.record().integer(SET::PAY_OUT_DEFAULT));
+    if (clients.record().integer(CLI::NOMER) != 0 && clients.get(clients.key("BY_NUMBER")))
+        caption += QStringLiteral(" -> (") + clients.record().text(CLI::PAY_1) + u')';
     return caption;
 }
 

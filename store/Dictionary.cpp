@@ -597,6 +597,20 @@ const std::vector<const TableDef *> &allTables()
     return tables;
 }
 
+int tableNumber(const TableDef &def)
+{
+    const auto &tables = allTables();
+    auto it = std::find_if(tables.begin(), tables.end(), [&](const TableDef *table) {
+        return table->file == def.file && table->innerName == def.innerName;
+    });
+    return it == tables.end() ? -1 : static_cast<int>(it - tables.begin());
+}
+
+const TableDef &tableOf(Field field)
+{
+    return *allTables().at(static_cast<std::size_t>(field.table));
+}
+
 const TableDef *findTable(std::string_view label)
 {
     const auto &tables = allTables();

@@ -1,6 +1,7 @@
 #include "store/Record.h"
 
 #include "store/Cp1251.h"
+#include "store/Dictionary.h"
 
 #include <limits>
 #include <stdexcept>
@@ -64,17 +65,26 @@ ValueKind valueKind(const FieldDef &field)
 }
 
 Record::Record(const TableDef &def)
-    : mDef(&def), mValues(def.fields.size())
+    : mDef(&def), mTable(tableNumber(def)), mValues(def.fields.size())
 {
     clear();
 }
 
-int Record::field(std::string_view name) const
+int Record::fieldNamed(std::string_view name) const
 {
     const int index = mDef->fieldIndex(name);
     if (index < 0)
         throw std::logic_error("table " + std::string(mDef->label) + " has no field " + std::string(name));
     return index;
+}
+
+std::string Record::foreignField(Field field) const
+{
+    const auto &tables = allTables();
+    const std::string owner = field.table >= 0 && field.table < static_cast<int>(tables.size())
+                                  ? std::string(tables[static_cast<std::size_t>(field.table)]->prefix)
+                                  : std::string("?");
+    return "field " + owner + ':' + std::string(field.name) + " is not one of table " + std::string(mDef->label);
 }
 
 void Record::clear()
@@ -239,7 +249,7 @@ std::optional<QString> Record::validate() const
 bool Record::keyIsEmpty(const KeyDef &key) const
 {
     for (const KeyComponent &component : key.components) {
-        const Value &v = value(field(component.field));
+        const Value &v = value(fieldNamed(component.field));
         const bool empty = std::visit([](const auto &x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::monostate>)

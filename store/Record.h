@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Decimal.h"
+#include "store/Field.h"
 #include "store/TableDef.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -16,16 +19,25 @@ namespace kovrida {
 
 // The record buffer of one table: a value for every field of its definition, attachments (memos and
 // blobs) included. Integers, dates and times are integers; decimals are exact (Decimal); text has its
-// trailing blanks clipped. Fields are reached by index (fast) or by name ("PLA:DATEX" or "DATEX");
-// asking for a field of the wrong kind or a name the table does not have is a programming error and
-// throws std::logic_error.
+// trailing blanks clipped. Fields are reached by index, by the constants of "store/Fields.h"
+// (PLA::DATEX: the index they carry, checked against the record's table) or, for names known only at
+// run time, through fieldNamed(); asking for a field of the wrong kind or of another table, or by a name
+// the table does not have, is a programming error and throws std::logic_error.
 class Record {
 public:
     explicit Record(const TableDef &def);
 
     const TableDef &def() const { return *mDef; }
     int fieldCount() const { return static_cast<int>(mValues.size()); }
-    int field(std::string_view name) const; // index, throws for an unknown name
+    // Index of a field named only at run time ("PLA:DATEX" or "DATEX"); throws for an unknown name.
+    int fieldNamed(std::string_view name) const;
+    // Index of a field of this record's table; throws when the field belongs to another table.
+    int field(Field field) const
+    {
+        if (field.table != mTable)
+            throw std::logic_error(foreignField(field));
+        return field.index;
+    }
 
     // Every field zero or blank, every attachment empty.
     void clear();
@@ -41,16 +53,16 @@ public:
     QByteArray bytes(int field) const;      // blobs and binary memos
     void setBytes(int field, const QByteArray &value);
 
-    std::int64_t integer(std::string_view name) const { return integer(field(name)); }
-    void setInteger(std::string_view name, std::int64_t value) { setInteger(field(name), value); }
-    Decimal decimal(std::string_view name) const { return decimal(field(name)); }
-    void setDecimal(std::string_view name, Decimal value) { setDecimal(field(name), value); }
-    QString text(std::string_view name) const { return text(field(name)); }
-    void setText(std::string_view name, const QString &value) { setText(field(name), value); }
-    double real(std::string_view name) const { return real(field(name)); }
-    void setReal(std::string_view name, double value) { setReal(field(name), value); }
-    QByteArray bytes(std::string_view name) const { return bytes(field(name)); }
-    void setBytes(std::string_view name, const QByteArray &value) { setBytes(field(name), value); }
+    std::int64_t integer(Field field) const { return integer(this->field(field)); }
+    void setInteger(Field field, std::int64_t value) { setInteger(this->field(field), value); }
+    Decimal decimal(Field field) const { return decimal(this->field(field)); }
+    void setDecimal(Field field, Decimal value) { setDecimal(this->field(field), value); }
+    QString text(Field field) const { return text(this->field(field)); }
+    void setText(Field field, const QString &value) { setText(this->field(field), value); }
+    double real(Field field) const { return real(this->field(field)); }
+    void setReal(Field field, double value) { setReal(this->field(field), value); }
+    QByteArray bytes(Field field) const { return bytes(this->field(field)); }
+    void setBytes(Field field, const QByteArray &value) { setBytes(this->field(field), value); }
 
     // The value as the command line shows it: numbers as digits ("1234.56" for decimals), text as it
     // is, blobs as hex. Sets a field from that form; returns an explanation when the text is not a
@@ -71,12 +83,15 @@ public:
     const Value &value(int field) const { return mValues.at(static_cast<std::size_t>(field)); }
 
 private:
+    std::string foreignField(Field field) const;
+
     template <typename T>
     T &slot(int field);
     template <typename T>
     const T &slot(int field) const;
 
     const TableDef *mDef;
+    int mTable; // tableNumber() of the definition: the table of the Field constants that fit
     std::vector<Value> mValues;
 };
 

@@ -1,6 +1,7 @@
 #include "directories/bik/BikImportParts.h"
 
 #include "framework/RecordMessages.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -100,13 +101,13 @@ bool BikImportBanks::write()
             return false;
         mBanks.clear();
         Record &record = mBanks.record();
-        record.setText("NEWNUM", bank.bik);
-        record.setText("KSNP", bank.account);
-        record.setText("NAMEP", bank.name);
-        record.setInteger("TOWN", town->first);
-        record.setText("TELEF", town->second);
-        record.setInteger("DT_IZM", mData.version);
-        record.setInteger("PZN", bank.kind);
+        record.setText(BIK::NEWNUM, bank.bik);
+        record.setText(BIK::KSNP, bank.account);
+        record.setText(BIK::NAMEP, bank.name);
+        record.setInteger(BIK::TOWN, town->first);
+        record.setText(BIK::TELEF, town->second);
+        record.setInteger(BIK::DT_IZM, mData.version);
+        record.setInteger(BIK::PZN, bank.kind);
         if (!add(mBanks, QStringLiteral(u" не удалось записать банк с БИК %1.").arg(bank.bik)))
             return false;
     }
@@ -123,8 +124,8 @@ std::optional<std::pair<std::int32_t, QString>> BikImportBanks::town(const QStri
         return *it;
     const auto number = std::int32_t(mTownByKey.size() + 1);
     mTowns.clear();
-    mTowns.record().setInteger("NUMBER", number);
-    mTowns.record().setText("NAME", kept);
+    mTowns.record().setInteger(BTO::NUMBER, number);
+    mTowns.record().setText(BTO::NAME, kept);
     if (!mTowns.add()) {
         failed(mTowns, QStringLiteral(u" не удалось записать город \"%1\".").arg(kept));
         return std::nullopt;
@@ -164,7 +165,7 @@ std::optional<std::vector<BikImportCodes::StoredCode>> BikImportCodes::readStore
     mCodes.set(mCodes.key("BYNUMBER"));
     while (mCodes.next()) {
         const Record &record = mCodes.record();
-        stored.push_back({record.text("NUMBER"), record.text("NAME"), record.integer("GRUPPA")});
+        stored.push_back({record.text(KBK::NUMBER), record.text(KBK::NAME), record.integer(KBK::GRUPPA)});
     }
     if (mCodes.error().code != ErrorCode::RecordNotFound)
         return std::nullopt;
@@ -174,7 +175,7 @@ std::optional<std::vector<BikImportCodes::StoredCode>> BikImportCodes::readStore
 bool BikImportCodes::find(const QString &code)
 {
     mCodes.clear();
-    mCodes.record().setText("NUMBER", code);
+    mCodes.record().setText(KBK::NUMBER, code);
     return mCodes.get(mCodes.key("BYNUMBER"));
 }
 
@@ -192,8 +193,8 @@ bool BikImportCodes::mergeStored(const StoredCode &stored)
         return advance();
     if (!find(stored.code))
         return failed(mCodes, QStringLiteral(u" не удалось прочитать код %1.").arg(stored.code));
-    mCodes.record().setText("NAME", distributed->name);
-    mCodes.record().setInteger("GRUPPA", distributed->group);
+    mCodes.record().setText(KBK::NAME, distributed->name);
+    mCodes.record().setInteger(KBK::GRUPPA, distributed->group);
     if (!mCodes.put())
         return failed(mCodes, QStringLiteral(u" не удалось изменить код %1.").arg(stored.code));
     return advance();
@@ -208,9 +209,9 @@ bool BikImportCodes::addNew()
             continue;
         }
         mCodes.clear();
-        mCodes.record().setText("NUMBER", code.code);
-        mCodes.record().setText("NAME", code.name);
-        mCodes.record().setInteger("GRUPPA", code.group);
+        mCodes.record().setText(KBK::NUMBER, code.code);
+        mCodes.record().setText(KBK::NAME, code.name);
+        mCodes.record().setInteger(KBK::GRUPPA, code.group);
         if (!add(mCodes, QStringLiteral(u" не удалось записать код %1.").arg(code.code)))
             return false;
     }
@@ -223,8 +224,8 @@ bool BikImportCodes::writeGroups()
         return false;
     for (const BikImportGroup &group : mData.groups) {
         mGroups.clear();
-        mGroups.record().setInteger("NUMBER", group.number);
-        mGroups.record().setText("NAME", group.name);
+        mGroups.record().setInteger(GRK::NUMBER, group.number);
+        mGroups.record().setText(GRK::NAME, group.name);
         if (!add(mGroups, QStringLiteral(u" не удалось записать группу \"%1\".").arg(group.name)))
             return false;
     }

@@ -4,6 +4,7 @@
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -104,7 +105,7 @@ private:
 
 bool DistributionReader::add(const Record &record, QString &error)
 {
-    const auto kind = int(record.integer("VID"));
+    const auto kind = int(record.integer(ETP::VID));
     if (kind == kVersionKind)
         return addVersion(record, error);
     if (kind == int(mCountry))
@@ -116,7 +117,7 @@ bool DistributionReader::add(const Record &record, QString &error)
 
 bool DistributionReader::addVersion(const Record &record, QString &error)
 {
-    const QString text = fieldText(record.text("NUM"), kNumberWidth);
+    const QString text = fieldText(record.text(ETP::NUM), kNumberWidth);
     const auto day = parseDate(text);
     if (!day || *day == kNoDate) {
         error = QStringLiteral(u" В файле справочника неверная дата версии: \"%1\".|"
@@ -131,12 +132,12 @@ bool DistributionReader::addVersion(const Record &record, QString &error)
 void DistributionReader::addBank(const Record &record)
 {
     BikImportBank bank;
-    bank.bik = fieldText(record.text("NUM"), kBikWidth);
+    bank.bik = fieldText(record.text(ETP::NUM), kBikWidth);
     if (bank.bik.isEmpty())
         return;
-    bank.account = fieldText(record.text("KS"), kAccountWidth);
-    bank.town = fieldText(record.text("TOWN"), kTownWidth);
-    bank.name = fieldText(record.text("NAME"), kBankNameWidth);
+    bank.account = fieldText(record.text(ETP::KS), kAccountWidth);
+    bank.town = fieldText(record.text(ETP::TOWN), kTownWidth);
+    bank.name = fieldText(record.text(ETP::NAME), kBankNameWidth);
     mData.banks.push_back(std::move(bank));
 }
 
@@ -144,9 +145,9 @@ void DistributionReader::addCode(const Record &record)
 {
     mData.hasCodes = true;
     BikImportCode code;
-    code.code = fieldText(record.text("KS"), kCodeWidth);
-    code.name = fieldText(record.text("NAME"), kCodeNameWidth);
-    code.group = groupNumber(fieldText(record.text("ADRESS"), kGroupNameWidth));
+    code.code = fieldText(record.text(ETP::KS), kCodeWidth);
+    code.name = fieldText(record.text(ETP::NAME), kCodeNameWidth);
+    code.group = groupNumber(fieldText(record.text(ETP::ADRESS), kGroupNameWidth));
     if (!code.code.isEmpty())
         mCodes.insert(caseFreeKey(code.code), std::move(code));
 }

@@ -4,6 +4,7 @@
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -35,12 +36,12 @@ ListDescription bikListDescription(const std::shared_ptr<std::int64_t> &town)
     description.title = QStringLiteral("Список банков");
     description.helpTopic = QStringLiteral("BrowseBIK.htm");
     description.columns = {
-        {QStringLiteral("БИК"), "NEWNUM", QStringLiteral("@s9"), kBikWidth},
-        {QStringLiteral("Кор/счет"), "KSNP", QStringLiteral("@s20"), kAccountWidth},
-        {QStringLiteral("Наименование банка"), "NAMEP", QStringLiteral("@s120"), kNameWidth},
-        {QStringLiteral("Город"), "TELEF", QStringLiteral("@s25"), kTownWidth},
+        {QStringLiteral("БИК"), BIK::NEWNUM, QStringLiteral("@s9"), kBikWidth},
+        {QStringLiteral("Кор/счет"), BIK::KSNP, QStringLiteral("@s20"), kAccountWidth},
+        {QStringLiteral("Наименование банка"), BIK::NAMEP, QStringLiteral("@s120"), kNameWidth},
+        {QStringLiteral("Город"), BIK::TELEF, QStringLiteral("@s25"), kTownWidth},
     };
-    const auto setTown = [town](Record &bank) { bank.setInteger("TOWN", *town); };
+    const auto setTown = [town](Record &bank) { bank.setInteger(BIK::TOWN, *town); };
     description.tabs = {
         {QStringLiteral(" &1. По БИК"), "BY_BIK"},
         {QStringLiteral(" &2. По кор/счету"), "BY_KS"},
@@ -53,10 +54,10 @@ ListDescription bikListDescription(const std::shared_ptr<std::int64_t> &town)
 
 InPlaceEditing bikEditing()
 {
-    return {{{0, "NEWNUM", QStringLiteral("@s9")},
-             {2, "NAMEP", QStringLiteral("@s120")},
-             {3, "TELEF", QStringLiteral("@s25")},
-             {1, "KSNP", QStringLiteral("@s20")}},
+    return {{{0, BIK::NEWNUM, QStringLiteral("@s9")},
+             {2, BIK::NAMEP, QStringLiteral("@s120")},
+             {3, BIK::TELEF, QStringLiteral("@s25")},
+             {1, BIK::KSNP, QStringLiteral("@s20")}},
             false};
 }
 
@@ -71,7 +72,7 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
     : InPlaceListWindow(context, bikListDescription(town), bikEditing(), mode, parent), mTown(std::move(town)),
       mImports(new BikImportCommands(context.session.paths(), context.box, this))
 {
-    setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer("PZN") == kExcludedBankKind; });
+    setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer(BIK::PZN) == kExcludedBankKind; });
 
     mVersion = new QLabel(this);
     addAtTop(mVersion);
@@ -127,7 +128,7 @@ void BikListWindow::readTowns()
     if (towns.open()) {
         towns.set(towns.key("BY_NAME"));
         while (towns.next())
-            mTowns->addItem(towns.record().text("NAME"), QVariant::fromValue(towns.record().integer("NUMBER")));
+            mTowns->addItem(towns.record().text(BTO::NAME), QVariant::fromValue(towns.record().integer(BTO::NUMBER)));
     }
     const int shown = mTowns->findData(QVariant::fromValue(*mTown));
     mTowns->setCurrentIndex(shown >= 0 ? shown : 0);
@@ -142,7 +143,7 @@ void BikListWindow::showVersion()
     if (banks.open()) {
         banks.set();
         if (banks.next())
-            version = static_cast<DayNumber>(banks.record().integer("DT_IZM"));
+            version = static_cast<DayNumber>(banks.record().integer(BIK::DT_IZM));
     }
     if (version != kNoDate)
         mVersion->setText(QStringLiteral("Версия справочника БИК от ") + formatDate(version) + QStringLiteral(" г."));
@@ -170,7 +171,7 @@ void BikListWindow::afterTabChange(int tab)
 void BikListWindow::search()
 {
     Record values(table().def());
-    values.setText(currentTab() == ByAccount ? "KSNP" : "NEWNUM", mSearch->text().trimmed());
+    values.setText(currentTab() == ByAccount ? BIK::KSNP : BIK::NEWNUM, mSearch->text().trimmed());
     locate(values);
     view()->setFocus();
 }

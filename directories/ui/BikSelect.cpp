@@ -1,13 +1,14 @@
 #include "directories/ui/BikSelect.h"
 
 #include "directories/ui/BikListWindow.h"
+#include "store/Fields.h"
 
 namespace kovrida {
 
 std::optional<Record> selectBank(WindowContext context, QWidget *parent, const QString &bik)
 {
     BikListWindow window(context, ListMode::Select, parent);
-    return runSelection(window, "NEWNUM", bik);
+    return runSelection(window, BIK::NEWNUM, bik);
 }
 
 } // namespace kovrida

@@ -3,15 +3,16 @@
 #include "directories/BikDirectory.h"
 #include "directories/CounterpartyBank.h"
 #include "directories/CounterpartyRules.h"
-#include "framework/MarkerPalette.h"
 #include "directories/ui/AskColorDialog.h"
 #include "directories/ui/BikSelect.h"
 #include "directories/ui/EditTextDialog.h"
 #include "framework/ButtonCaptions.h"
+#include "framework/MarkerPalette.h"
 #include "framework/MessageBox.h"
 #include "payments/RequisiteChecks.h"
 #include "store/BlankText.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -46,27 +47,27 @@ ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *pare
     if (viewing)
         mTextButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(mTextButton, &QPushButton::clicked, this, &ClientForm::editName);
-    mName = addTextArea(QStringLiteral("&Наименование"), "PAY_1", mTextButton);
+    mName = addTextArea(QStringLiteral("&Наименование"), CLI::PAY_1, mTextButton);
     mName->setFixedHeight(mName->fontMetrics().lineSpacing() * 4);
-    mInn = addField(QStringLiteral("&ИНН"), "INN", QStringLiteral("@s30"));
-    mKpp = addField(QStringLiteral("&КПП"), "KPP", QStringLiteral("@s30"),
+    mInn = addField(QStringLiteral("&ИНН"), CLI::INN, QStringLiteral("@s30"));
+    mKpp = addField(QStringLiteral("&КПП"), CLI::KPP, QStringLiteral("@s30"),
                     actionButton(QStringLiteral("Из ИНН"), QStringLiteral("Заполнить поле КПП на основании ИНН"), &ClientForm::fillKppFromInn));
     mKind = new QComboBox(this);
     addRow(QStringLiteral("&Вид"), mKind);
     mChangers.push_back(mKind);
-    addField(QStringLiteral("&Кратко"), "NAME", QStringLiteral("@s20"));
+    addField(QStringLiteral("&Кратко"), CLI::NAME, QStringLiteral("@s20"));
     mMarkerBox = new QLabel(this);
     mMarkerBox->setFixedSize(kMarkerBoxSide, kMarkerBoxSide);
     mMarkerBox->setFrameShape(QFrame::Box);
     mMarkerBox->setAutoFillBackground(true);
     addRow(QStringLiteral("Маркер"), mMarkerBox,
            actionButton(QStringLiteral("Цвет"), QStringLiteral("Цветовой маркер"), &ClientForm::chooseMarker));
-    mBank = addField(QStringLiteral("&Банк"), "BANK1", QStringLiteral("@s100"));
-    mBik = addField(QStringLiteral("Б&ИК"), "BIK1", QStringLiteral("@s20"),
+    mBank = addField(QStringLiteral("&Банк"), CLI::BANK1, QStringLiteral("@s100"));
+    mBik = addField(QStringLiteral("Б&ИК"), CLI::BIK1, QStringLiteral("@s20"),
                     actionButton(QStringLiteral("Банк по БИК"), QStringLiteral("Считать наименование банка и его корр. счет по БИК"), &ClientForm::fillBankByBik));
-    addField(QStringLiteral("Код банка 2"), "BIK2", QStringLiteral("@s20"));
-    mAccount = addField(QStringLiteral("&Р/C"), "COUNT1", QStringLiteral("@s20"));
-    mCorrAccount = addField(QStringLiteral("&К/C"), "COUNT2", QStringLiteral("@s20"),
+    addField(QStringLiteral("Код банка 2"), CLI::BIK2, QStringLiteral("@s20"));
+    mAccount = addField(QStringLiteral("&Р/C"), CLI::COUNT1, QStringLiteral("@s20"));
+    mCorrAccount = addField(QStringLiteral("&К/C"), CLI::COUNT2, QStringLiteral("@s20"),
                             actionButton(QStringLiteral("Р/C ⇄ К/C"), QStringLiteral("Поменять местами расчетный и корреспондентский счета"), &ClientForm::swapAccounts));
     mNaturalPerson = addCheck(QStringLiteral("Физ / лицо (ИП)"), QStringLiteral("Контрагент - физическое лицо или индивидуальный предприниматель"));
     mBlackList = addCheck(QStringLiteral(" &Черный список"), QStringLiteral("Контрагент в черном списке"));
@@ -74,14 +75,14 @@ ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *pare
     mNoStamp = addCheck(QStringLiteral("Без печати"), QStringLiteral("Предприятие работает без печати"));
     mNoSecondSignature = addCheck(QStringLiteral("Без 2-ой подписи"), QStringLiteral("Предприятие работает без второй подписи (главного бухгалтера)"));
     connect(mEnterprise, &QCheckBox::toggled, this, &ClientForm::applyEnterprise);
-    addField(QStringLiteral("А&дрес"), "ADRESS", QStringLiteral("@s100"));
-    addField(QStringLiteral("Сооб&щение"), "MESSAGEX", QStringLiteral("@s40"))
+    addField(QStringLiteral("А&дрес"), CLI::ADRESS, QStringLiteral("@s100"));
+    addField(QStringLiteral("Сооб&щение"), CLI::MESSAGEX, QStringLiteral("@s40"))
         ->setToolTip(QStringLiteral("Сообщение (памятка) при подстановке контрагента в документ"));
-    addField(QStringLiteral("Телефон"), "PHONE_1", QStringLiteral("@s30"));
-    addField(QStringLiteral("Примечание"), "P_REM_1", QStringLiteral("@s30"));
-    addField(QStringLiteral("Факс"), "PHONE_2", QStringLiteral("@s30"));
-    addField(QStringLiteral("Примечание"), "P_REM_2", QStringLiteral("@s30"));
-    addField(QStringLiteral("Электронная почта"), "EMAIL", QStringLiteral("@s40"));
+    addField(QStringLiteral("Телефон"), CLI::PHONE_1, QStringLiteral("@s30"));
+    addField(QStringLiteral("Примечание"), CLI::P_REM_1, QStringLiteral("@s30"));
+    addField(QStringLiteral("Факс"), CLI::PHONE_2, QStringLiteral("@s30"));
+    addField(QStringLiteral("Примечание"), CLI::P_REM_2, QStringLiteral("@s30"));
+    addField(QStringLiteral("Электронная почта"), CLI::EMAIL, QStringLiteral("@s40"));
     fillKinds();
 }
 
@@ -112,33 +113,33 @@ void ClientForm::fillKinds()
         return;
     kinds.set(kinds.key("BY_NAME"));
     while (kinds.next())
-        mKind->addItem(kinds.record().text("NAME"), QVariant::fromValue<qint64>(kinds.record().integer("NUMBER")));
+        mKind->addItem(kinds.record().text(CVI::NAME), QVariant::fromValue<qint64>(kinds.record().integer(CVI::NUMBER)));
 }
 
 void ClientForm::prepare(Record &record)
 {
-    if (record.integer("HOME") == 0) {
-        record.setInteger("NOSTAMP", 0);
-        record.setInteger("NO2SEAL", 0);
+    if (record.integer(CLI::HOME) == 0) {
+        record.setInteger(CLI::NOSTAMP, 0);
+        record.setInteger(CLI::NO2SEAL, 0);
     }
 }
 
 void ClientForm::loadControls(const Record &record)
 {
-    const auto kind = record.integer("CVID");
+    const auto kind = record.integer(CLI::CVID);
     int index = mKind->findData(QVariant::fromValue<qint64>(kind));
     if (index < 0) { // a kind no longer in the directory is kept as it is
         mKind->addItem(QString(), QVariant::fromValue<qint64>(kind));
         index = mKind->count() - 1;
     }
     mKind->setCurrentIndex(index);
-    mMarker = static_cast<int>(record.integer("COLOR"));
+    mMarker = static_cast<int>(record.integer(CLI::COLOR));
     showMarker();
-    mNaturalPerson->setChecked(record.integer("FIZIK") != 0);
-    mBlackList->setChecked(record.integer("BLACKLIS") != 0);
-    mEnterprise->setChecked(record.integer("HOME") != 0);
-    mNoStamp->setChecked(record.integer("NOSTAMP") != 0);
-    mNoSecondSignature->setChecked(record.integer("NO2SEAL") != 0);
+    mNaturalPerson->setChecked(record.integer(CLI::FIZIK) != 0);
+    mBlackList->setChecked(record.integer(CLI::BLACKLIS) != 0);
+    mEnterprise->setChecked(record.integer(CLI::HOME) != 0);
+    mNoStamp->setChecked(record.integer(CLI::NOSTAMP) != 0);
+    mNoSecondSignature->setChecked(record.integer(CLI::NO2SEAL) != 0);
     applyEnterprise(mEnterprise->isChecked());
     if (request() == FormRequest::View)
         for (QWidget *changer : mChangers)
@@ -147,13 +148,13 @@ void ClientForm::loadControls(const Record &record)
 
 void ClientForm::collectControls(Record &record) const
 {
-    record.setInteger("CVID", mKind->currentData().toLongLong());
-    record.setInteger("COLOR", mMarker);
-    record.setInteger("FIZIK", mNaturalPerson->isChecked() ? 1 : 0);
-    record.setInteger("BLACKLIS", mBlackList->isChecked() ? 1 : 0);
-    record.setInteger("HOME", mEnterprise->isChecked() ? 1 : 0);
-    record.setInteger("NOSTAMP", mNoStamp->isChecked() ? 1 : 0);
-    record.setInteger("NO2SEAL", mNoSecondSignature->isChecked() ? 1 : 0);
+    record.setInteger(CLI::CVID, mKind->currentData().toLongLong());
+    record.setInteger(CLI::COLOR, mMarker);
+    record.setInteger(CLI::FIZIK, mNaturalPerson->isChecked() ? 1 : 0);
+    record.setInteger(CLI::BLACKLIS, mBlackList->isChecked() ? 1 : 0);
+    record.setInteger(CLI::HOME, mEnterprise->isChecked() ? 1 : 0);
+    record.setInteger(CLI::NOSTAMP, mNoStamp->isChecked() ? 1 : 0);
+    record.setInteger(CLI::NO2SEAL, mNoSecondSignature->isChecked() ? 1 : 0);
 }
 
 void ClientForm::complete(Record &record)

@@ -5,6 +5,7 @@
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -26,9 +27,9 @@ constexpr int kSearchLength = 19;
 enum Column { Marker, FullName, ShortName, Person, Inn, Kpp, Account, CorrAccount, Bik, Bank, Kind, Reminder };
 enum Tab { AllTab, KindTab, EnterpriseTab, WorkingTab, BlackListTab };
 
-KeyRange flagRange(std::string_view field, std::int64_t value)
+KeyRange flagRange(Field field, std::int64_t value)
 {
-    const auto set = [field = std::string(field), value](Record &record) { record.setInteger(field, value); };
+    const auto set = [field, value](Record &record) { record.setInteger(field, value); };
     return {1, set, set};
 }
 
@@ -54,24 +55,24 @@ namespace {
 std::vector<ListColumn> clientColumns(const std::shared_ptr<const std::map<std::int64_t, QString>> &kinds)
 {
     const auto none = [](const Record &) { return QString(); };
-    const auto person = [](const Record &record) { return record.integer("FIZIK") == 1 ? QStringLiteral("Ф") : QString(); };
+    const auto person = [](const Record &record) { return record.integer(CLI::FIZIK) == 1 ? QStringLiteral("Ф") : QString(); };
     const auto kind = [kinds](const Record &record) {
-        const auto found = kinds->find(record.integer("CVID"));
+        const auto found = kinds->find(record.integer(CLI::CVID));
         return found == kinds->end() ? QString() : found->second;
     };
     return {
         {QString(), {}, QStringLiteral("@s1"), 20, none},
-        {QStringLiteral("Полное наименование"), "PAY_1", QStringLiteral("@s250"), 300},
-        {QStringLiteral("Кратко"), "NAME", QStringLiteral("@s20"), 110},
+        {QStringLiteral("Полное наименование"), CLI::PAY_1, QStringLiteral("@s250"), 300},
+        {QStringLiteral("Кратко"), CLI::NAME, QStringLiteral("@s20"), 110},
         {QStringLiteral("В"), {}, QStringLiteral("@s1"), 24, person},
-        {QStringLiteral("ИНН"), "INN", QStringLiteral("@s15"), 120},
-        {QStringLiteral("КПП"), "KPP", QStringLiteral("@s30"), 90},
-        {QStringLiteral("Расчетный счет"), "COUNT1", QStringLiteral("@s20"), 170},
-        {QStringLiteral("Корр. счет"), "COUNT2", QStringLiteral("@s20"), 170},
-        {QStringLiteral("БИК"), "BIK1", QStringLiteral("@s10"), 80},
-        {QStringLiteral("Банк"), "BANK1", QStringLiteral("@s100"), 220},
+        {QStringLiteral("ИНН"), CLI::INN, QStringLiteral("@s15"), 120},
+        {QStringLiteral("КПП"), CLI::KPP, QStringLiteral("@s30"), 90},
+        {QStringLiteral("Расчетный счет"), CLI::COUNT1, QStringLiteral("@s20"), 170},
+        {QStringLiteral("Корр. счет"), CLI::COUNT2, QStringLiteral("@s20"), 170},
+        {QStringLiteral("БИК"), CLI::BIK1, QStringLiteral("@s10"), 80},
+        {QStringLiteral("Банк"), CLI::BANK1, QStringLiteral("@s100"), 220},
         {QStringLiteral("Вид"), {}, QStringLiteral("@s40"), 120, kind},
-        {QStringLiteral("Сообщение при выборе"), "MESSAGEX", QStringLiteral("@s60"), 200},
+        {QStringLiteral("Сообщение при выборе"), CLI::MESSAGEX, QStringLiteral("@s60"), 200},
     };
 }
 
@@ -86,7 +87,7 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
     : ListWindow(context,
                  [&] {
                      const auto searched = [state](const Record &record) { return matchesCounterpartySearch(record, state->search); };
-                     const auto ofKind = [state](Record &record) { record.setInteger("CVID", state->kind); };
+                     const auto ofKind = [state](Record &record) { record.setInteger(CLI::CVID, state->kind); };
                      const auto names = std::shared_ptr<const std::map<std::int64_t, QString>>(state, &state->kindNames);
                      return ListDescription{
                          &tableDef("Clients"),
@@ -98,9 +99,9 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
                          {
                              {QStringLiteral("&1. Все"), "BY_NAME", {}, searched},
                              {QStringLiteral("&2. По виду"), "BY_VID", {1, ofKind, ofKind}, searched},
-                             {QStringLiteral("&3. Предприятия"), "BY_HOME", flagRange("HOME", 1), searched},
-                             {QStringLiteral("&4. Рабочий список"), "BY_BLACKLIST", flagRange("BLACKLIS", 0), searched},
-                             {QStringLiteral("&5. Черный список"), "BY_BLACKLIST", flagRange("BLACKLIS", 1), searched},
+                             {QStringLiteral("&3. Предприятия"), "BY_HOME", flagRange(CLI::HOME, 1), searched},
+                             {QStringLiteral("&4. Рабочий список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 0), searched},
+                             {QStringLiteral("&5. Черный список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 1), searched},
                          },
                          [](WindowContext formContext, FormRequest request, QWidget *formParent) -> FormWindow * {
                              return new ClientForm(formContext, request, formParent);
@@ -181,8 +182,8 @@ void ClientListWindow::buildBar(WindowContext context)
     if (kinds.open()) {
         kinds.set(kinds.key("BY_NAME"));
         while (kinds.next()) {
-            const auto number = kinds.record().integer("NUMBER");
-            const QString name = kinds.record().text("NAME");
+            const auto number = kinds.record().integer(CVI::NUMBER);
+            const QString name = kinds.record().text(CVI::NAME);
             mState->kindNames[number] = name;
             mKind->addItem(name, QVariant::fromValue<qint64>(number));
         }

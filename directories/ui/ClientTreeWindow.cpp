@@ -3,6 +3,7 @@
 #include "directories/ui/ClientForm.h"
 #include "framework/ui/HelpViewer.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QApplication>
@@ -229,14 +230,14 @@ void ClientTreeWindow::openCard(FormRequest request, std::int64_t counterparty, 
     if (mForm)
         return;
     Record current(tableDef("Clients"));
-    current.setInteger("NOMER", counterparty);
+    current.setInteger(CLI::NOMER, counterparty);
     auto *form = new ClientForm(mContext, request, this);
     const auto finish = [this, form, kind] {
         mForm = nullptr;
         if (form->completed() && form->request() == FormRequest::Insert) {
             mLines.rememberExpanded(kind); // the new counterparty is shown under its kind
             mPlaceLevel = kCounterpartyLevel;
-            mPlacePosition = form->record().integer("NOMER");
+            mPlacePosition = form->record().integer(CLI::NOMER);
         }
         if (form->completed())
             rebuild();
@@ -244,7 +245,7 @@ void ClientTreeWindow::openCard(FormRequest request, std::int64_t counterparty, 
         activateWindow();
         mTree->setFocus();
     };
-    const auto ofKind = [kind](Record &record) { record.setInteger("CVID", kind); };
+    const auto ofKind = [kind](Record &record) { record.setInteger(CLI::CVID, kind); };
     if (!form->start(request == FormRequest::Insert ? nullptr : &current, ofKind)) {
         finish();
         return;

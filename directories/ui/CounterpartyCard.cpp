@@ -2,6 +2,7 @@
 
 #include "directories/ui/ClientForm.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ std::optional<Record> counterparty(WindowContext context, std::int64_t number)
     Table clients(context.session, tableDef("Clients"));
     if (number == 0 || !clients.open())
         return std::nullopt;
-    clients.record().setInteger("NOMER", number);
+    clients.record().setInteger(CLI::NOMER, number);
     if (!clients.get(clients.key("BY_NUMBER")))
         return std::nullopt;
     return clients.record();
@@ -39,7 +40,7 @@ void viewCounterpartyCard(WindowContext context, std::int64_t number, QWidget *p
 QString counterpartyName(WindowContext context, std::int64_t number)
 {
     const auto client = counterparty(context, number);
-    return client ? client->text("PAY_1") : QString();
+    return client ? client->text(CLI::PAY_1) : QString();
 }
 
 } // namespace kovrida

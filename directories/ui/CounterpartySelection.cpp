@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 namespace kovrida {
@@ -13,14 +14,14 @@ std::optional<Record> selectCounterparty(WindowContext context, CounterpartyMode
         return std::nullopt;
     if (!startName.isEmpty()) {
         Record place(tableDef("Clients"));
-        place.setInteger("HOME", mode == CounterpartyMode::Enterprise ? 1 : 0);
-        place.setText("PAY_1", startName);
+        place.setInteger(CLI::HOME, mode == CounterpartyMode::Enterprise ? 1 : 0);
+        place.setText(CLI::PAY_1, startName);
         list.locate(place);
     }
     if (list.exec() != QDialog::Accepted || !list.selectedRecord())
         return std::nullopt;
     const Record chosen = *list.selectedRecord();
-    const QString reminder = chosen.text("MESSAGEX").trimmed();
+    const QString reminder = chosen.text(CLI::MESSAGEX).trimmed();
     if (!reminder.isEmpty())
         context.box.show({QStringLiteral("Сообщение"), u' ' + reminder, MessageIcon::Information, {}, 0});
     return chosen;

@@ -45,7 +45,7 @@ void setFieldCut(Record &record, int field, const QString &text)
     record.setText(field, text.trimmed().left(capacity));
 }
 
-std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value)
+std::optional<Record> runSelection(InPlaceListWindow &window, Field field, const QString &value)
 {
     if (!window.start())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ListWindow.h"
+#include "store/Field.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,7 @@ class Table;
 // (which may be narrower than the field: "@s120" over a name of 250 characters).
 struct InPlaceColumn {
     int column = 0;
-    std::string field;
+    Field field;
     QString picture;
 };
 
@@ -106,7 +107,7 @@ private:
 
 // Runs a list in select mode, modal, at the place where `field` holds `value` (when not blank): the
 // record the user chose; nullopt when the list could not open or was closed without a choice.
-std::optional<Record> runSelection(InPlaceListWindow &window, const char *field, const QString &value);
+std::optional<Record> runSelection(InPlaceListWindow &window, Field field, const QString &value);
 
 // Sets the left-aligned, clipped text into a text field, cut to what the field holds.
 void setFieldCut(Record &record, int field, const QString &text);

@@ -4,6 +4,7 @@
 #include "directories/ui/RecordIconDelegate.h"
 #include "framework/RecordMessages.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -34,7 +35,7 @@ const QString kCodePicture = QStringLiteral("@P### # ## ##### ## #### ###Pb");
 
 bool isMarked(const Record &code)
 {
-    return code.integer("MARK") == 1;
+    return code.integer(KBK::MARK) == 1;
 }
 
 // A code passes when the search string is found in its code, name and remark written together.
@@ -42,7 +43,7 @@ bool passesSearch(const Record &code, const QString &search)
 {
     if (search.isEmpty())
         return true;
-    const QString text = code.text("NUMBER").leftJustified(kCodeWidthInSearch) + code.text("NAME") + code.text("REMARK");
+    const QString text = code.text(KBK::NUMBER).leftJustified(kCodeWidthInSearch) + code.text(KBK::NAME) + code.text(KBK::REMARK);
     return text.toUpper().contains(search);
 }
 
@@ -55,13 +56,13 @@ ListDescription kbkListDescription(const std::shared_ptr<KbkListFilter> &filter)
     description.title = QStringLiteral("Список кодов бюджетной классификации");
     description.helpTopic = QStringLiteral("BrowseKBK.htm");
     description.columns = {
-        {QStringLiteral("Код"), "NUMBER", kCodePicture, kCodeWidth},
-        {QStringLiteral("Наименование"), "NAME", QStringLiteral("@s250"), kNameWidth},
-        {QStringLiteral("Примечание"), "REMARK", QStringLiteral("@s80"), kRemarkWidth},
+        {QStringLiteral("Код"), KBK::NUMBER, kCodePicture, kCodeWidth},
+        {QStringLiteral("Наименование"), KBK::NAME, QStringLiteral("@s250"), kNameWidth},
+        {QStringLiteral("Примечание"), KBK::REMARK, QStringLiteral("@s80"), kRemarkWidth},
     };
     const RecordFilter search = [filter](const Record &code) { return passesSearch(code, filter->search); };
-    const auto marked = [](Record &code) { code.setInteger("MARK", 1); };
-    const auto group = [filter](Record &code) { code.setInteger("GRUPPA", filter->group); };
+    const auto marked = [](Record &code) { code.setInteger(KBK::MARK, 1); };
+    const auto group = [filter](Record &code) { code.setInteger(KBK::GRUPPA, filter->group); };
     description.tabs = {
         {QStringLiteral(" &1. По коду"), "BYNUMBER", {}, search},
         {QStringLiteral(" &2. Отмеченные"), "BYMARK", {1, marked, marked}, search},
@@ -72,7 +73,7 @@ ListDescription kbkListDescription(const std::shared_ptr<KbkListFilter> &filter)
 
 InPlaceEditing kbkEditing()
 {
-    return {{{0, "NUMBER", QStringLiteral("@s20")}, {1, "NAME", QStringLiteral("@s120")}, {2, "REMARK", QStringLiteral("@s80")}}};
+    return {{{0, KBK::NUMBER, QStringLiteral("@s20")}, {1, KBK::NAME, QStringLiteral("@s120")}, {2, KBK::REMARK, QStringLiteral("@s80")}}};
 }
 
 } // namespace
@@ -174,7 +175,7 @@ void KbkListWindow::readGroups()
     if (groups.open()) {
         groups.set(groups.key("BY_NAME"));
         while (groups.next())
-            mGroups->addItem(groups.record().text("NAME"), QVariant::fromValue(groups.record().integer("NUMBER")));
+            mGroups->addItem(groups.record().text(GRK::NAME), QVariant::fromValue(groups.record().integer(GRK::NUMBER)));
     }
     const int shown = mGroups->findData(QVariant::fromValue(mFilter->group));
     mGroups->setCurrentIndex(shown >= 0 ? shown : 0);
@@ -191,16 +192,16 @@ void KbkListWindow::applySearch()
 void KbkListWindow::toggleMark()
 {
     const auto current = currentRecord();
-    if (!current || current->text("NUMBER").trimmed().isEmpty())
+    if (!current || current->text(KBK::NUMBER).trimmed().isEmpty())
         return;
     Table &codes = table();
     codes.clear();
-    codes.record().setText("NUMBER", current->text("NUMBER"));
+    codes.record().setText(KBK::NUMBER, current->text(KBK::NUMBER));
     if (!codes.get(codes.key("BYNUMBER"))) {
         context().messages.report(codes.error());
         return;
     }
-    codes.record().setInteger("MARK", isMarked(codes.record()) ? 0 : 1);
+    codes.record().setInteger(KBK::MARK, isMarked(codes.record()) ? 0 : 1);
     if (!codes.put()) {
         context().messages.report(codes.error());
         return;

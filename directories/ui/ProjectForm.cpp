@@ -3,6 +3,7 @@
 #include "framework/DisplayPicture.h"
 #include "output/ui/DatePicker.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QAction>
@@ -22,16 +23,16 @@ ProjectForm::ProjectForm(WindowContext context, FormRequest request, DateDialogC
     setCaptions({QStringLiteral("Добавить новый проект ?"), QStringLiteral("Изменить проект ?"),
                  QStringLiteral("Просмотр проекта")});
     setHelpTopic(QStringLiteral("FormProject.htm"));
-    addField(QStringLiteral("Н&аименование"), "NAME", QStringLiteral("@s80"));
-    addCalendar(addField(QStringLiteral("Открыт"), "DATE_S", kDatePicture));
-    addCalendar(addField(QStringLiteral("Закрыт"), "DATE_E", kDatePicture));
-    addTextArea(QStringLiteral("П&римечание"), "REMARK");
+    addField(QStringLiteral("Н&аименование"), VID::NAME, QStringLiteral("@s80"));
+    addCalendar(addField(QStringLiteral("Открыт"), VID::DATE_S, kDatePicture));
+    addCalendar(addField(QStringLiteral("Закрыт"), VID::DATE_E, kDatePicture));
+    addTextArea(QStringLiteral("П&римечание"), VID::REMARK);
 }
 
 void ProjectForm::prepare(Record &record)
 {
-    if (request() == FormRequest::Insert && record.integer("DATE_S") == kNoDate)
-        record.setInteger("DATE_S", mDates.today);
+    if (request() == FormRequest::Insert && record.integer(VID::DATE_S) == kNoDate)
+        record.setInteger(VID::DATE_S, mDates.today);
 }
 
 // The calendar button sits in the date field; a view has none.

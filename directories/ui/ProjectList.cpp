@@ -4,8 +4,8 @@
 #include "directories/ui/ProjectForm.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
-
 
 namespace kovrida {
 
@@ -18,7 +18,7 @@ const QString kDatePicture = QStringLiteral("@d6.b");
 
 bool isClosed(const Record &project)
 {
-    return project.integer("DATE_E") != kNoDate;
+    return project.integer(VID::DATE_E) != kNoDate;
 }
 
 ListDescription projectListDescription(const DateDialogContext &dates)
@@ -29,9 +29,9 @@ ListDescription projectListDescription(const DateDialogContext &dates)
     description.title = QStringLiteral("Список проектов");
     description.helpTopic = QStringLiteral("BrowseProject.htm");
     description.columns = {
-        {QStringLiteral("Наименование"), "NAME", QStringLiteral("@s80"), kNameWidth},
-        {QStringLiteral("Открыт"), "DATE_S", kDatePicture, kDateWidth},
-        {QStringLiteral("Закрыт"), "DATE_E", kDatePicture, kDateWidth},
+        {QStringLiteral("Наименование"), VID::NAME, QStringLiteral("@s80"), kNameWidth},
+        {QStringLiteral("Открыт"), VID::DATE_S, kDatePicture, kDateWidth},
+        {QStringLiteral("Закрыт"), VID::DATE_E, kDatePicture, kDateWidth},
     };
     description.tabs = {
         {QStringLiteral(" &1. Все"), "BY_NAME"},
@@ -54,7 +54,7 @@ InPlaceListWindow *createProjectList(WindowContext context, DateDialogContext da
         return window;
     window->addCopyButton(QStringLiteral("Добавить копию проекта"), [window](const Record &source) {
         window->insertRecord([source](Record &project) {
-            for (const char *field : {"NAME", "DATE_S", "DATE_E", "REMARK"})
+            for (Field field : {VID::NAME, VID::DATE_S, VID::DATE_E, VID::REMARK})
                 project.setValueText(project.field(field), source.valueText(source.field(field)));
         });
     });

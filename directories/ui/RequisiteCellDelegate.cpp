@@ -2,6 +2,7 @@
 
 #include "framework/MarkerPalette.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -42,7 +43,7 @@ std::optional<QColor> RequisiteCellDelegate::fillColour(const QModelIndex &index
     const Record *record = recordOf(index);
     if (index.column() != mMarker || !record)
         return std::nullopt;
-    return markerColour(record->integer("COLOR"));
+    return markerColour(record->integer(CLI::COLOR));
 }
 
 void RequisiteCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
@@ -57,7 +58,7 @@ void RequisiteCellDelegate::initStyleOption(QStyleOptionViewItem *option, const 
         option->palette.setColor(QPalette::Highlight, *fill); // the marker keeps its colour when highlighted
     }
     const Record *record = recordOf(index);
-    if (index.column() == mInn && record && record->integer("BLACKLIS") != 0) {
+    if (index.column() == mInn && record && record->integer(CLI::BLACKLIS) != 0) {
         option->icon = QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton);
         option->features |= QStyleOptionViewItem::HasDecoration;
     }

@@ -88,12 +88,9 @@ void FormWindow::setHelpTopic(const QString &topic)
     connect(mHelp, &QPushButton::clicked, this, [this, topic] { showHelp(this, topic); });
 }
 
-int FormWindow::fieldOf(std::string_view field) const
+int FormWindow::fieldOf(Field field) const
 {
-    const int index = mRecord->def().fieldIndex(field);
-    if (index < 0)
-        throw std::invalid_argument("table " + std::string(mRecord->def().label) + " has no field " + std::string(field));
-    return index;
+    return mRecord->field(field);
 }
 
 void FormWindow::addRow(const QString &label, QWidget *edit, QWidget *beside)
@@ -137,7 +134,7 @@ void FormWindow::addSection(QWidget *section, QWidget *firstControl)
     mRows->addRow(section);
 }
 
-QLineEdit *FormWindow::createField(const QString &label, std::string_view field, const QString &picture)
+QLineEdit *FormWindow::createField(const QString &label, Field field, const QString &picture)
 {
     const int index = fieldOf(field);
     const auto shown = DisplayPicture::fromText(picture);
@@ -150,7 +147,7 @@ QLineEdit *FormWindow::createField(const QString &label, std::string_view field,
     return edit;
 }
 
-QLineEdit *FormWindow::addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside)
+QLineEdit *FormWindow::addField(const QString &label, Field field, const QString &picture, QWidget *beside)
 {
     QLineEdit *edit = createField(label, field, picture);
     if (beside)
@@ -159,7 +156,7 @@ QLineEdit *FormWindow::addField(const QString &label, std::string_view field, co
     return edit;
 }
 
-QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view field, QWidget *beside)
+QPlainTextEdit *FormWindow::addTextArea(const QString &label, Field field, QWidget *beside)
 {
     const int index = fieldOf(field);
     auto *edit = new QPlainTextEdit(this);
@@ -169,7 +166,7 @@ QPlainTextEdit *FormWindow::addTextArea(const QString &label, std::string_view f
     return edit;
 }
 
-ControlValue FormWindow::fieldValue(std::string_view field) const
+ControlValue FormWindow::fieldValue(Field field) const
 {
     return RecordBinding::wholeNumber(mRecord->def(), fieldOf(field));
 }
@@ -182,7 +179,7 @@ QCheckBox *FormWindow::createCheckBox(const QString &caption, ControlValue value
     return box;
 }
 
-QCheckBox *FormWindow::addCheckBox(const QString &caption, std::string_view field, CheckValues values)
+QCheckBox *FormWindow::addCheckBox(const QString &caption, Field field, CheckValues values)
 {
     return addCheckBox(caption, fieldValue(field), values);
 }
@@ -194,7 +191,7 @@ QCheckBox *FormWindow::addCheckBox(const QString &caption, ControlValue value, C
     return box;
 }
 
-QComboBox *FormWindow::addChoice(const QString &label, std::string_view field, const std::vector<ChoiceItem> &items)
+QComboBox *FormWindow::addChoice(const QString &label, Field field, const std::vector<ChoiceItem> &items)
 {
     return addChoice(label, fieldValue(field), items);
 }

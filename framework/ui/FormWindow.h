@@ -3,6 +3,7 @@
 #include "framework/FormRequest.h"
 #include "framework/ui/RecordBinding.h"
 #include "framework/ui/WindowContext.h"
+#include "store/Field.h"
 
 #include <QDialog>
 
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -88,27 +88,27 @@ protected:
     void setHelpTopic(const QString &topic);
 
     // An edit field for a table field, shown and read through the display picture; `label` may
-    // carry a "&" accelerator. Throws std::invalid_argument for a field or picture the table cannot
-    // have.
+    // carry a "&" accelerator. Throws std::invalid_argument for a picture the field cannot have, and
+    // std::logic_error for a field of another table.
     // `beside`, when given, stands to the right of the edit (a button that fills the field).
-    QLineEdit *addField(const QString &label, std::string_view field, const QString &picture, QWidget *beside = nullptr);
+    QLineEdit *addField(const QString &label, Field field, const QString &picture, QWidget *beside = nullptr);
     // A multi-line edit for a text field or memo.
-    QPlainTextEdit *addTextArea(const QString &label, std::string_view field, QWidget *beside = nullptr);
+    QPlainTextEdit *addTextArea(const QString &label, Field field, QWidget *beside = nullptr);
     // A check box for an integer field (BYTE, USHORT...), checked when the field holds anything but
     // `values.off`; a check box keeps the field as it was until the user changes the box. The caption
     // may carry a "&" accelerator.
-    QCheckBox *addCheckBox(const QString &caption, std::string_view field, CheckValues values = {});
+    QCheckBox *addCheckBox(const QString &caption, Field field, CheckValues values = {});
     QCheckBox *addCheckBox(const QString &caption, ControlValue value, CheckValues values = {});
     // A drop list for an integer field: it shows the item of the stored number (none when no item has
     // it) and stores the number of the item the user picks.
-    QComboBox *addChoice(const QString &label, std::string_view field, const std::vector<ChoiceItem> &items);
+    QComboBox *addChoice(const QString &label, Field field, const std::vector<ChoiceItem> &items);
     QComboBox *addChoice(const QString &label, ControlValue value, const std::vector<ChoiceItem> &items);
     // The edit controls above, made without a row, for the caller to lay out (a grid in a group that
     // addSection() adds); they still take part in reading, saving, the tab order and view mode.
-    QLineEdit *createField(const QString &label, std::string_view field, const QString &picture);
+    QLineEdit *createField(const QString &label, Field field, const QString &picture);
     QCheckBox *createCheckBox(const QString &caption, ControlValue value, CheckValues values = {});
     // The whole field as the value of a check box or a drop list.
-    ControlValue fieldValue(std::string_view field) const;
+    ControlValue fieldValue(Field field) const;
     // Starts a tab page (" &1. Общие": Alt with the digit, or Ctrl+Tab, switches to it); the rows added
     // after it go on that page.
     void addTab(const QString &caption);
@@ -136,7 +136,7 @@ protected:
 
 private:
     void placeRow(const QString &label, QWidget *edit, QWidget *beside);
-    int fieldOf(std::string_view field) const;
+    int fieldOf(Field field) const;
     bool primeNew(const std::function<void(Record &)> &defaults);
     bool readAgain(const Record &current);
     void deleteAfterAsking();

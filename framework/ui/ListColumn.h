@@ -1,9 +1,11 @@
 #pragma once
 
+#include "store/Field.h"
+
 #include <QString>
 
 #include <functional>
-#include <string>
+#include <optional>
 
 namespace kovrida {
 
@@ -14,7 +16,7 @@ class Record;
 // (0 hides the column).
 struct ListColumn {
     QString caption;
-    std::string field;                               // "NAME" or "VID:NAME"; empty when `text` is given
+    std::optional<Field> field;                      // VID::NAME; none when `text` is given
     QString picture;                                 // "@s80", "@d6.b", "n-17.2b"
     int width = 0;
     std::function<QString(const Record &)> text = {}; // the column's text before the picture cuts it

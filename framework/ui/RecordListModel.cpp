@@ -2,6 +2,7 @@
 
 #include "framework/FieldText.h"
 #include "framework/RecordMessages.h"
+#include "store/Dictionary.h"
 #include "store/Table.h"
 
 #include <QScopedValueRollback>
@@ -25,7 +26,8 @@ RecordListModel::RecordListModel(Session &session, RecordMessages &messages, con
     if (table.keys.empty())
         throw std::invalid_argument("a list needs a table with keys: " + std::string(table.label));
     for (ListColumn &column : columns) {
-        const int field = column.text ? -1 : table.fieldIndex(column.field);
+        const bool ofTable = column.field && column.field->table == tableNumber(table);
+        const int field = column.text || !ofTable ? -1 : column.field->index;
         const auto picture = DisplayPicture::fromText(column.picture);
         if ((!column.text && field < 0) || !picture)
             throw std::invalid_argument("bad list column " + column.caption.toStdString() + " of " + std::string(table.label));

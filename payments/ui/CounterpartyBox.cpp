@@ -2,6 +2,7 @@
 
 #include "payments/PaymentOrderRemark.h"
 #include "store/BlankText.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QFormLayout>
@@ -53,9 +54,9 @@ QLineEdit *CounterpartyBox::readOnlyField()
 
 void CounterpartyBox::showClient(const Record &client)
 {
-    const std::pair<QLineEdit *, const char *> shown[] = {
-        {mInn, "INN"}, {mKpp, "KPP"}, {mName, "PAY_1"}, {mBank, "BANK1"}, {mBik1, "BIK1"},
-        {mBik2, "BIK2"}, {mAccount, "COUNT1"}, {mCorrAccount, "COUNT2"}, {mAddress, "ADRESS"},
+    const std::pair<QLineEdit *, Field> shown[] = {
+        {mInn, CLI::INN}, {mKpp, CLI::KPP}, {mName, CLI::PAY_1}, {mBank, CLI::BANK1}, {mBik1, CLI::BIK1},
+        {mBik2, CLI::BIK2}, {mAccount, CLI::COUNT1}, {mCorrAccount, CLI::COUNT2}, {mAddress, CLI::ADRESS},
     };
     for (const auto &[field, name] : shown) {
         if (field) {

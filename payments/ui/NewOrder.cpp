@@ -1,5 +1,6 @@
 #include "payments/ui/NewOrder.h"
 
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -11,15 +12,15 @@ bool numberNewOrder(Table &plat, DayNumber workingDate, const Record *copyOf)
     Record &order = plat.record();
     if (copyOf) {
         order = *copyOf;
-        order.setInteger("NUMBER", 0);
-        order.setInteger("NOMER", 0);
+        order.setInteger(PLA::NUMBER, 0);
+        order.setInteger(PLA::NOMER, 0);
     }
-    order.setInteger("YEAR", dateFromDayNumber(workingDate).year());
-    order.setInteger("D_BANK", kNoDate);
+    order.setInteger(PLA::YEAR, dateFromDayNumber(workingDate).year());
+    order.setInteger(PLA::D_BANK, kNoDate);
     if (!plat.addNumbered())
         return false;
     if (!copyOf)
-        order.setInteger("YEAR", 0);
+        order.setInteger(PLA::YEAR, 0);
     return true;
 }
 

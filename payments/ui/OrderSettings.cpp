@@ -3,16 +3,19 @@
 #include "payments/TaxShare.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
-#include <string>
+#include <array>
 
 namespace kovrida {
 
 namespace {
 
-Decimal percent(const Record &setup, std::string_view field)
+static_assert(kVariantTaxFields.size() == kPurposeTaxCount, "a variant keeps every tax of the purpose templates");
+
+Decimal percent(const Record &setup, Field field)
 {
     return percentFromReal(setup.real(field)).value_or(Decimal(0, kPercentPlaces));
 }
@@ -20,30 +23,29 @@ Decimal percent(const Record &setup, std::string_view field)
 PaymentOrderDefaults defaultsOf(const Record &setup)
 {
     PaymentOrderDefaults defaults;
-    defaults.payer = setup.integer("PAY_OUT_DEFAULT");
-    defaults.askPayee = setup.integer("NOCLIENT") != 0;
-    defaults.priority = setup.integer("QU");
-    defaults.dayOffset = static_cast<int>(setup.integer("INCRIMENT_DATE"));
-    defaults.setDueDate = setup.integer("FLAGSROK") != 0;
-    defaults.paymentKind = setup.integer("CHEM_VID");
-    defaults.copies = setup.integer("KE");
-    defaults.noPaymentKind = setup.integer("NOPRINTVP") != 0;
-    defaults.status = setup.integer("STATUS");
-    defaults.project = setup.integer("PROJECT");
-    defaults.vatRate = percent(setup, "NDS");
-    defaults.amountFormat = static_cast<int>(setup.integer("FORMATS"));
+    defaults.payer = setup.integer(SET::PAY_OUT_DEFAULT);
+    defaults.askPayee = setup.integer(SET::NOCLIENT) != 0;
+    defaults.priority = setup.integer(SET::QU);
+    defaults.dayOffset = static_cast<int>(setup.integer(SET::INCRIMENT_DATE));
+    defaults.setDueDate = setup.integer(SET::FLAGSROK) != 0;
+    defaults.paymentKind = setup.integer(SET::CHEM_VID);
+    defaults.copies = setup.integer(SET::KE);
+    defaults.noPaymentKind = setup.integer(SET::NOPRINTVP) != 0;
+    defaults.status = setup.integer(SET::STATUS);
+    defaults.project = setup.integer(SET::PROJECT);
+    defaults.vatRate = percent(setup, SET::NDS);
+    defaults.amountFormat = static_cast<int>(setup.integer(SET::FORMATS));
     return defaults;
 }
 
 PurposeTaxes taxesOf(const Record &setup)
 {
     PurposeTaxes taxes;
-    for (int i = 0; i < kPurposeTaxCount; ++i) {
-        const std::string number = std::to_string(i + 1);
-        PurposeTax &tax = taxes[static_cast<std::size_t>(i)];
-        tax.name = setup.text("NAME_NALOG_" + number);
-        tax.rate = percent(setup, "PROCENT_NALOG_" + number);
-        tax.contained = setup.integer("NALOG_VID_" + number) != 0;
+    for (std::size_t i = 0; i < taxes.size(); ++i) {
+        const VariantTaxFields &fields = kVariantTaxFields[i];
+        taxes[i].name = setup.text(fields.name);
+        taxes[i].rate = percent(setup, fields.rate);
+        taxes[i].contained = setup.integer(fields.contained) != 0;
     }
     return taxes;
 }
@@ -60,9 +62,9 @@ OrderSettings loadOrderSettings(Session &session, DayNumber workingDate)
     const Record &variant = setup.record();
     settings.defaults = defaultsOf(variant);
     settings.taxes = taxesOf(variant);
-    settings.checkBank = variant.integer("CHECKBANK") != 0;
-    settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer("PERIOD")), workingDate);
-    settings.dates.picker = datePickerKind(variant.text("SOTA"));
+    settings.checkBank = variant.integer(SET::CHECKBANK) != 0;
+    settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer(SET::PERIOD)), workingDate);
+    settings.dates.picker = datePickerKind(variant.text(SET::SOTA));
     return settings;
 }
 

@@ -17,6 +17,7 @@
 #include "payments/ui/TaxPeriodDialog.h"
 #include "store/BlankText.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 #include <QCheckBox>
@@ -127,24 +128,24 @@ PlatForm::~PlatForm()
         edit->disconnect(this);
 }
 
-QLineEdit *PlatForm::pictureField(std::string_view field, const QString &label, const QString &picture)
+QLineEdit *PlatForm::pictureField(Field field, const QString &label, const QString &picture)
 {
     auto *edit = new QLineEdit(this);
     mBinding.bindField(edit, mPlat.record().field(field), DisplayPicture(picture), label);
     return edit;
 }
 
-ControlValue PlatForm::wholeNumber(std::string_view field) const
+ControlValue PlatForm::wholeNumber(Field field) const
 {
     return RecordBinding::wholeNumber(mPlat.def(), mPlat.record().field(field));
 }
 
-QCheckBox *PlatForm::printerBox(const QString &caption, std::string_view field)
+QCheckBox *PlatForm::printerBox(const QString &caption, Field field)
 {
     auto *box = new QCheckBox(caption, this);
     box->setToolTip(QStringLiteral("Не печатать"));
     mBinding.bindCheckBox(box, wholeNumber(field));
-    connect(box, &QCheckBox::toggled, this, [this, box, field = std::string(field)](bool notPrinted) {
+    connect(box, &QCheckBox::toggled, this, [this, box, field](bool notPrinted) {
         mPlat.record().setInteger(field, notPrinted ? 1 : 0);
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(notPrinted)));
     });
@@ -162,10 +163,10 @@ QToolButton *PlatForm::toolButton(const QString &text, const QString &tip)
 QWidget *PlatForm::createDocumentTab()
 {
     auto *tab = new QWidget(this);
-    mNumber = pictureField("NOMER", QStringLiteral("Номер"), QStringLiteral("n_10"));
-    mNoNumber = printerBox(QStringLiteral("&Номер"), "B1");
-    mNoDate = printerBox(QStringLiteral("о&т даты"), "B2");
-    auto *status = pictureField("STATUS", QStringLiteral("Статус"), QStringLiteral("n02"));
+    mNumber = pictureField(PLA::NOMER, QStringLiteral("Номер"), QStringLiteral("n_10"));
+    mNoNumber = printerBox(QStringLiteral("&Номер"), PLA::B1);
+    mNoDate = printerBox(QStringLiteral("о&т даты"), PLA::B2);
+    auto *status = pictureField(PLA::STATUS, QStringLiteral("Статус"), QStringLiteral("n02"));
     auto *heading = new QHBoxLayout;
     for (QWidget *widget : {static_cast<QWidget *>(mNoNumber), static_cast<QWidget *>(mNumber),
                             static_cast<QWidget *>(mNoDate), static_cast<QWidget *>(mDate),
@@ -178,7 +179,7 @@ QWidget *PlatForm::createDocumentTab()
     mPayeeBox = new CounterpartyBox(QStringLiteral(" Получатель "), CounterpartyBox::Address::Hidden, this);
     qobject_cast<QFormLayout *>(mPayeeBox->layout())->insertRow(0, QString(), row({mPayeeButton}));
 
-    mAmount = pictureField("S1", QStringLiteral("Сумма"), QStringLiteral("n17.2"));
+    mAmount = pictureField(PLA::S1, QStringLiteral("Сумма"), QStringLiteral("n17.2"));
     mCalculator = toolButton(QStringLiteral("="), QStringLiteral("Калькулятор"));
     mProject->setToolTip(QStringLiteral("Выберите проект из списка"));
     auto *fields = new QFormLayout;
@@ -190,12 +191,12 @@ QWidget *PlatForm::createDocumentTab()
     labelled(QStringLiteral("&Сумма"), mAmount, row({mAmount, mCalculator}));
     labelled(QStringLiteral("Проект"), mProject, mProject);
     fields->addRow(mNoPaymentKind, mPaymentKind);
-    auto *priority = pictureField("QU1", QStringLiteral("Очередность"), QStringLiteral("n_2"));
+    auto *priority = pictureField(PLA::QU1, QStringLiteral("Очередность"), QStringLiteral("n_2"));
     labelled(QStringLiteral("&Очередность"), priority, row({priority}));
     labelled(QStringLiteral("С&рок платежа"), mDueDate->editor(), row({mDueDate}));
-    auto *code = pictureField("ERASE_2", QStringLiteral("Код"), QStringLiteral("@s10"));
+    auto *code = pictureField(PLA::ERASE_2, QStringLiteral("Код"), QStringLiteral("@s10"));
     labelled(QStringLiteral("&Код"), code, row({code}));
-    auto *copies = pictureField("KE", QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
+    auto *copies = pictureField(PLA::KE, QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
     labelled(QStringLiteral("&Кол-во экземпляров"), copies, row({copies}));
 
     auto *layout = new QVBoxLayout(tab);
@@ -306,7 +307,7 @@ QWidget *PlatForm::createEnterpriseTab()
     mMarkerSwatch->setAutoFillBackground(true);
     mNote = new QPlainTextEdit(this);
     mNote->setTabChangesFocus(true);
-    mBinding.bindText(mNote, mPlat.record().field("DOC_REM"));
+    mBinding.bindText(mNote, mPlat.record().field(PLA::DOC_REM));
     auto *noteLabel = new QLabel(QStringLiteral("Приме&чание к документу"), this);
     noteLabel->setBuddy(mNote);
 
@@ -322,8 +323,8 @@ QWidget *PlatForm::createEnterpriseTab()
 
 QLayout *PlatForm::createNumbers()
 {
-    mPayeeNumber = pictureField("POTREB", QStringLiteral("Получатель"), QStringLiteral("n_5"));
-    mPayerNumber = pictureField("PAY", QStringLiteral("Плательщик"), QStringLiteral("n_5"));
+    mPayeeNumber = pictureField(PLA::POTREB, QStringLiteral("Получатель"), QStringLiteral("n_5"));
+    mPayerNumber = pictureField(PLA::PAY, QStringLiteral("Плательщик"), QStringLiteral("n_5"));
     mBankPassage = new QLabel(this);
     auto *payee = new QLabel(QStringLiteral("По&лучатель №"), this);
     payee->setBuddy(mPayeeNumber);
@@ -338,24 +339,24 @@ QLayout *PlatForm::createNumbers()
     return layout;
 }
 
-void PlatForm::fillList(QComboBox *list, const char *tableName)
+void PlatForm::fillList(QComboBox *list, Field name, Field number)
 {
     list->addItem(QString(), QVariant::fromValue<qlonglong>(0));
-    Table table(mContext.session, tableDef(tableName));
+    Table table(mContext.session, tableOf(name));
     if (table.open()) {
         table.set(table.key("BY_NAME"));
         while (table.next())
-            list->addItem(clipBlanks(table.record().text("NAME")), QVariant::fromValue<qlonglong>(table.record().integer("NUMBER")));
+            list->addItem(clipBlanks(table.record().text(name)), QVariant::fromValue<qlonglong>(table.record().integer(number)));
     }
 }
 
 void PlatForm::bindLists()
 {
-    fillList(mProject, "Vid");
-    fillList(mPaymentKind, "Chem");
-    mBinding.bindChoice(mProject, wholeNumber("VID"));
-    mBinding.bindCheckBox(mNoPaymentKind, wholeNumber("ERASE_3"));
-    mBinding.bindChoice(mPaymentKind, wholeNumber("CHEM_VID"));
+    fillList(mProject, VID::NAME, VID::NUMBER);
+    fillList(mPaymentKind, CHE::NAME, CHE::NUMBER);
+    mBinding.bindChoice(mProject, wholeNumber(PLA::VID));
+    mBinding.bindCheckBox(mNoPaymentKind, wholeNumber(PLA::ERASE_3));
+    mBinding.bindChoice(mPaymentKind, wholeNumber(PLA::CHEM_VID));
 }
 
 void PlatForm::nameControls()
@@ -402,7 +403,7 @@ void PlatForm::connectActions()
         mPurposeCount->setText(QString::number(storedLines(mPurpose->toPlainText()).size()));
     });
     connect(mNoPaymentKind, &QCheckBox::toggled, this, [this](bool none) {
-        mPlat.record().setInteger("ERASE_3", none ? 1 : 0);
+        mPlat.record().setInteger(PLA::ERASE_3, none ? 1 : 0);
         mPaymentKind->setVisible(mEditor.paymentKindShown());
     });
     connect(mPayeeButton, &QToolButton::clicked, this, &PlatForm::choosePayee);
@@ -413,8 +414,8 @@ void PlatForm::connectActions()
         mEditor.useDefaultPayer();
         showPayer();
     });
-    connect(mPayeeNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayeeNumber, "POTREB"); });
-    connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, "PAY"); });
+    connect(mPayeeNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayeeNumber, PLA::POTREB); });
+    connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, PLA::PAY); });
     connect(mTemplateButton, &QPushButton::clicked, this, &PlatForm::insertTemplate);
     connect(mClearButton, &QPushButton::clicked, this, &PlatForm::clearPurpose);
     connect(mVatButton, &QPushButton::clicked, this, &PlatForm::addVatLine);
@@ -433,8 +434,8 @@ void PlatForm::load()
 {
     const Record &order = mPlat.record();
     mBinding.load(order);
-    mDate->setDate(static_cast<DayNumber>(order.integer("DATEX")));
-    mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
+    mDate->setDate(static_cast<DayNumber>(order.integer(PLA::DATEX)));
+    mDueDate->setDate(static_cast<DayNumber>(order.integer(PLA::SR1)));
     for (QCheckBox *box : {mNoNumber, mNoDate})
         box->setIcon(printerIcon(PaymentOrderEditor::printerIcon(box->isChecked())));
     mPaymentKind->setVisible(mEditor.paymentKindShown());
@@ -453,8 +454,8 @@ const QLineEdit *PlatForm::collect()
     Record &order = mPlat.record();
     if (const QLineEdit *unread = mBinding.collect(order))
         return unread;
-    order.setInteger("DATEX", mDate->date());
-    order.setInteger("SR1", mDueDate->date());
+    order.setInteger(PLA::DATEX, mDate->date());
+    order.setInteger(PLA::SR1, mDueDate->date());
     commitPurpose();
     for (int i = 0; i < kBudgetIndicatorCount; ++i)
         mEditor.setIndicator(static_cast<BudgetIndicator>(i), mIndicators[static_cast<std::size_t>(i)]->text());
@@ -488,7 +489,7 @@ std::optional<Record> PlatForm::client(std::int64_t number)
     if (number == 0)
         return std::nullopt;
     mClients->clear();
-    mClients->record().setInteger("NOMER", number);
+    mClients->record().setInteger(CLI::NOMER, number);
     if (!mClients->get(mClients->key("BY_NUMBER")))
         return std::nullopt;
     return mClients->record();
@@ -502,17 +503,17 @@ void PlatForm::showClient(CounterpartyBox *box, QLineEdit *numberField, std::int
 
 void PlatForm::showPayee()
 {
-    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer("POTREB"));
+    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer(PLA::POTREB));
 }
 
 void PlatForm::showPayer()
 {
-    showClient(mPayerBox, mPayerNumber, mPlat.record().integer("PAY"));
+    showClient(mPayerBox, mPayerNumber, mPlat.record().integer(PLA::PAY));
 }
 
 void PlatForm::showMarker()
 {
-    const std::optional<QColor> colour = markerColour(mPlat.record().integer("COLOR"));
+    const std::optional<QColor> colour = markerColour(mPlat.record().integer(PLA::COLOR));
     QPalette palette = mMarkerSwatch->palette();
     palette.setColor(QPalette::Window, colour.value_or(QColor(Qt::transparent)));
     mMarkerSwatch->setPalette(palette);
@@ -536,8 +537,8 @@ void PlatForm::applyViewMode()
     }
     mPayeeButton->setToolTip(QStringLiteral("Просмотр карточки контрагента"));
     mPayerButton->setToolTip(QStringLiteral("Просмотр карточки предприятия"));
-    mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("POTREB") != 0);
-    mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer("PAY") != 0);
+    mPayeeButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer(PLA::POTREB) != 0);
+    mPayerButton->setEnabled(mLookups.viewCounterparty && mPlat.record().integer(PLA::PAY) != 0);
     mBinding.showViewOnly(ViewOnlyText::ReadOnly, mOk, mCancel);
 }
 
@@ -551,7 +552,7 @@ void PlatForm::refocus(QWidget *field)
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 
-bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup &choose)
+bool PlatForm::openCounterparty(Field orderField, const CounterpartyLookup &choose)
 {
     const auto current = mPlat.record().integer(orderField);
     if (mEditor.readOnly()) {
@@ -563,7 +564,7 @@ bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup
         return false;
     const QScopedValueRollback lookingUp(mLookingUp, true);
     if (const auto chosen = choose(this, current)) {
-        mPlat.record().setInteger(orderField, chosen->integer("NOMER"));
+        mPlat.record().setInteger(orderField, chosen->integer(CLI::NOMER));
         if (const auto reminder = counterpartyReminder(*chosen))
             ask(*reminder);
     }
@@ -572,10 +573,10 @@ bool PlatForm::openCounterparty(const char *orderField, const CounterpartyLookup
 
 void PlatForm::choosePayee()
 {
-    if (!openCounterparty("POTREB", mLookups.choosePayee))
+    if (!openCounterparty(PLA::POTREB, mLookups.choosePayee))
         return;
     // Whatever the list left current: a black-listed payee is taken off the order.
-    if (const auto current = client(mPlat.record().integer("POTREB"))) {
+    if (const auto current = client(mPlat.record().integer(PLA::POTREB))) {
         if (const auto refusal = mEditor.checkPayee(*current))
             ask(*refusal);
     }
@@ -584,11 +585,11 @@ void PlatForm::choosePayee()
 
 void PlatForm::choosePayer()
 {
-    if (openCounterparty("PAY", mLookups.choosePayer))
+    if (openCounterparty(PLA::PAY, mLookups.choosePayer))
         showPayer();
 }
 
-void PlatForm::takeTypedNumber(QLineEdit *field, const char *orderField)
+void PlatForm::takeTypedNumber(QLineEdit *field, Field orderField)
 {
     if (mLookingUp || mEditor.readOnly())
         return;
@@ -608,7 +609,7 @@ void PlatForm::takeTypedNumber(QLineEdit *field, const char *orderField)
         chosen = choose(this, order.integer(orderField));
     }
     if (chosen) {
-        order.setInteger(orderField, chosen->integer("NOMER"));
+        order.setInteger(orderField, chosen->integer(CLI::NOMER));
         payee ? showPayee() : showPayer();
         return;
     }
@@ -671,7 +672,7 @@ void PlatForm::lookUpBudgetCode(bool always)
         return;
     const QScopedValueRollback lookingUp(mLookingUp, true);
     if (const auto chosen = mLookups.chooseBudgetCode(this, code)) {
-        field->setText(clipBlanks(chosen->text("NUMBER")));
+        field->setText(clipBlanks(chosen->text(KBK::NUMBER)));
         return;
     }
     if (!always)
@@ -682,8 +683,8 @@ void PlatForm::chooseMarker()
 {
     if (!mLookups.chooseColour)
         return;
-    if (const auto marker = mLookups.chooseColour(this, static_cast<int>(mPlat.record().integer("COLOR")))) {
-        mPlat.record().setInteger("COLOR", *marker);
+    if (const auto marker = mLookups.chooseColour(this, static_cast<int>(mPlat.record().integer(PLA::COLOR)))) {
+        mPlat.record().setInteger(PLA::COLOR, *marker);
         showMarker();
     }
 }
@@ -692,8 +693,8 @@ void PlatForm::calculate()
 {
     if (!mLookups.calculate || !commitAmount())
         return;
-    if (const auto result = mLookups.calculate(this, mPlat.record().decimal("S1"))) {
-        mPlat.record().setDecimal("S1", *result);
+    if (const auto result = mLookups.calculate(this, mPlat.record().decimal(PLA::S1))) {
+        mPlat.record().setDecimal(PLA::S1, *result);
         load();
     }
 }
@@ -701,10 +702,10 @@ void PlatForm::calculate()
 void PlatForm::dropDate(QObject *target)
 {
     Record &order = mPlat.record();
-    order.setInteger("DATEX", mDate->date());
+    order.setInteger(PLA::DATEX, mDate->date());
     if (target == mDueDate->editor()) {
         mEditor.dueDateFromDate();
-        mDueDate->setDate(static_cast<DayNumber>(order.integer("SR1")));
+        mDueDate->setDate(static_cast<DayNumber>(order.integer(PLA::SR1)));
         return;
     }
     commitPurpose();

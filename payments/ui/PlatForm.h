@@ -6,6 +6,7 @@
 #include "payments/PaymentOrderEditor.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
+#include "store/Field.h"
 #endif
 
 #include <QDialog>
@@ -63,11 +64,11 @@ private:
     QLayout *createPurpose();
     QWidget *createIndicators();
     QLayout *createNumbers();
-    QLineEdit *pictureField(std::string_view field, const QString &label, const QString &picture);
-    ControlValue wholeNumber(std::string_view field) const;
-    QCheckBox *printerBox(const QString &caption, std::string_view field);
+    QLineEdit *pictureField(Field field, const QString &label, const QString &picture);
+    ControlValue wholeNumber(Field field) const;
+    QCheckBox *printerBox(const QString &caption, Field field);
     QToolButton *toolButton(const QString &text, const QString &tip);
-    void fillList(QComboBox *list, const char *table);
+    void fillList(QComboBox *list, Field name, Field number);
     void bindLists();
     void nameControls();
     void connectActions();
@@ -91,10 +92,10 @@ private:
     using CounterpartyLookup = std::function<std::optional<Record>(QWidget *, std::int64_t)>;
     // Opens the counterparty list for the order's field (or, in view mode, the card): true when the
     // list was opened.
-    bool openCounterparty(const char *orderField, const CounterpartyLookup &choose);
+    bool openCounterparty(Field orderField, const CounterpartyLookup &choose);
     void choosePayee();
     void choosePayer();
-    void takeTypedNumber(QLineEdit *field, const char *orderField);
+    void takeTypedNumber(QLineEdit *field, Field orderField);
     void insertTemplate();
     void clearPurpose();
     void addVatLine();

@@ -2,6 +2,7 @@
 
 #include "payments/PurposeTemplate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QCheckBox>
@@ -27,13 +28,13 @@ RemarkForm::RemarkForm(WindowContext context, FormRequest request, QWidget *pare
     setCaptions({QStringLiteral("Добавить новый шаблон назначения ?"), QStringLiteral("Изменить шаблон назначения ?"),
                  QStringLiteral("Просмотр шаблона")});
     setHelpTopic(QStringLiteral("FormRemark.htm"));
-    mName = addField(QStringLiteral("&Наименование"), "NAME", QStringLiteral("@s40"));
+    mName = addField(QStringLiteral("&Наименование"), REM::NAME, QStringLiteral("@s40"));
     mName->setObjectName(QStringLiteral("name"));
     QWidget *insertChoice = createInsertChoice();
     addSection(insertChoice, mReplace);
-    mExpand = addCheckBox(QStringLiteral("Произвести &расчет шаблонов"), "CALC");
+    mExpand = addCheckBox(QStringLiteral("Произвести &расчет шаблонов"), REM::CALC);
     mExpand->setObjectName(QStringLiteral("expand"));
-    mText = addTextArea(QStringLiteral("&Шаблон назначения платежа"), "REMARK");
+    mText = addTextArea(QStringLiteral("&Шаблон назначения платежа"), REM::REMARK);
     mText->setObjectName(QStringLiteral("text"));
     addSection(createHelpText());
     setWindowTitle(QStringLiteral("Назначение платежа"));
@@ -84,7 +85,7 @@ void RemarkForm::loadControls(const Record &record)
 void RemarkForm::collectControls(Record &record) const
 {
     if (mReplace->isChecked() != PurposeTemplate::fromRecord(record).replaces)
-        record.setText("TYPE_INS", mReplace->isChecked() ? kReplace : kAdd);
+        record.setText(REM::TYPE_INS, mReplace->isChecked() ? kReplace : kAdd);
 }
 
 } // namespace kovrida

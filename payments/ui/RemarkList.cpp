@@ -6,6 +6,7 @@
 #include "payments/ui/RemarkForm.h"
 #include "payments/ui/RemarkPanel.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ ListDescription remarkList()
         QStringLiteral("Выбор шаблона назначения платежа"),
         QStringLiteral("Список шаблонов назначения платежа"),
         QStringLiteral("BrowseRemark.htm"),
-        {{QStringLiteral("Наименование"), "NAME", QStringLiteral("@s40"), kNameWidth}},
+        {{QStringLiteral("Наименование"), REM::NAME, QStringLiteral("@s40"), kNameWidth}},
         {{QStringLiteral(" По &наименованию"), "BY_NAME"}},
         [](WindowContext context, FormRequest request, QWidget *parent) { return new RemarkForm(context, request, parent); },
     };
@@ -70,7 +71,7 @@ void addPanel(ListWindow &list, const PurposeTaxes &taxes)
             return;
         list.insertRecord([copied = *current](Record &fresh) {
             fresh = copied;
-            fresh.setInteger("NUMBER", 0);
+            fresh.setInteger(REM::NUMBER, 0);
         });
     });
     panel->showTemplate(list.currentRecord());
@@ -102,7 +103,7 @@ std::optional<PurposeTemplate> choosePurposeTemplate(WindowContext context, cons
     if (!remarks.open())
         return std::nullopt;
     remarks.clear();
-    remarks.record().setInteger("NUMBER", list->selectedRecord()->integer("NUMBER"));
+    remarks.record().setInteger(REM::NUMBER, list->selectedRecord()->integer(REM::NUMBER));
     if (!remarks.get(remarks.key("BY_NUMBER"))) {
         context.messages.report(remarks.error());
         return std::nullopt;

@@ -8,10 +8,10 @@
 
 namespace kovrida {
 
-NamedEntries::NamedEntries(Session &session, const char *table, const char *numberField, const char *nameField,
+NamedEntries::NamedEntries(Session &session, Field numberField, Field nameField,
                            const std::function<bool(const Record &)> &wanted)
 {
-    Table entries(session, tableDef(table));
+    Table entries(session, tableOf(numberField));
     if (!entries.open())
         return;
     entries.set(entries.key("BY_NAME"));

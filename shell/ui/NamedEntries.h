@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Field.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,9 +20,10 @@ class NamedEntries {
 public:
     using Entry = std::pair<std::int64_t, QString>;
 
-    // Reads the records of `table` that `wanted` accepts (all without it) in the order of its key
-    // "BY_NAME"; problems reading are shown through the session's messages and leave the list short.
-    NamedEntries(Session &session, const char *table, const char *numberField, const char *nameField,
+    // Reads the records of the fields' table that `wanted` accepts (all without it) in the order of
+    // its key "BY_NAME"; problems reading are shown through the session's messages and leave the
+    // list short.
+    NamedEntries(Session &session, Field numberField, Field nameField,
                  const std::function<bool(const Record &)> &wanted = {});
 
     const std::vector<Entry> &entries() const { return mEntries; }

@@ -4,6 +4,7 @@
 #include "shell/SettingsVariants.h"
 #include "shell/ui/NamedEntries.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@ constexpr int kLineWidthOption = 6;
 constexpr int kTabletOption = 7;
 constexpr int kSecondSignatureOption = 8;
 
-constexpr int kTaxes = 3;
 constexpr int kPackedOptions = 10;
 
 const std::vector<ChoiceItem> kCopyWays = {{0, u"Командами принтера"_s}, {1, u"Копированием листов отчета"_s}};
@@ -56,16 +56,16 @@ ControlValue packedDigit(int position)
 {
     return {
         [position](const Record &record) -> std::int64_t {
-            const QString packed = record.text("SOTA");
+            const QString packed = record.text(SET::SOTA);
             return position < packed.size() && packed.at(position).isDigit() ? packed.at(position).digitValue() : 0;
         },
         [position](Record &record, std::int64_t value) {
-            const QString text = record.text("SOTA");
+            const QString text = record.text(SET::SOTA);
             QString packed;
             for (int i = 0; i < kPackedOptions; ++i)
                 packed += i < text.size() && text.at(i).isDigit() ? text.at(i) : QChar(u'0');
             packed[position] = QChar(u'0' + static_cast<int>(value));
-            record.setText("SOTA", packed);
+            record.setText(SET::SOTA, packed);
         },
     };
 }
@@ -77,9 +77,9 @@ SetupForm::SetupForm(WindowContext context, FormRequest request, QWidget *parent
 {
     setCaptions({u"Добавить настройку ?"_s, u"Изменить настройку ?"_s, u"Просмотр настройки"_s});
     setHelpTopic(u"FormSetup.htm"_s);
-    const NamedEntries enterprises(context.session, "Clients", "NOMER", "PAY_1", [](const Record &client) { return client.integer("HOME") == 1; });
-    const NamedEntries projects(context.session, "Vid", "NUMBER", "NAME");
-    const NamedEntries kinds(context.session, "Chem", "NUMBER", "NAME");
+    const NamedEntries enterprises(context.session, CLI::NOMER, CLI::PAY_1, [](const Record &client) { return client.integer(CLI::HOME) == 1; });
+    const NamedEntries projects(context.session, VID::NUMBER, VID::NAME);
+    const NamedEntries kinds(context.session, CHE::NUMBER, CHE::NAME);
     buildGeneralTab(enterprises, projects, kinds);
     buildDocumentsTab();
 }
@@ -87,18 +87,18 @@ SetupForm::SetupForm(WindowContext context, FormRequest request, QWidget *parent
 void SetupForm::buildGeneralTab(const NamedEntries &enterprises, const NamedEntries &projects, const NamedEntries &kinds)
 {
     addTab(u" &1. Общие"_s);
-    addField(u"&Наименование настройки программы"_s, "NAME", u"@s40"_s);
-    addChoice(u"&Предприятие"_s, "PAY_OUT_DEFAULT", choicesOf(enterprises));
-    addChoice(u"П&роект"_s, "PROJECT", choicesOf(projects));
-    addChoice(u"&Вид платежа"_s, "CHEM_VID", choicesOf(kinds));
-    addChoice(u"Кол-во копий отчетов задавать"_s, "TYPECOPY", kCopyWays);
+    addField(u"&Наименование настройки программы"_s, SET::NAME, u"@s40"_s);
+    addChoice(u"&Предприятие"_s, SET::PAY_OUT_DEFAULT, choicesOf(enterprises));
+    addChoice(u"П&роект"_s, SET::PROJECT, choicesOf(projects));
+    addChoice(u"&Вид платежа"_s, SET::CHEM_VID, choicesOf(kinds));
+    addChoice(u"Кол-во копий отчетов задавать"_s, SET::TYPECOPY, kCopyWays);
     addChoice(u" Толщина линий в отчетах "_s, packedDigit(kLineWidthOption), kLineWidths);
     addCheckBox(u"Планшетный компьютер (большие калькулятор и календарь)"_s, packedDigit(kTabletOption));
-    addField(u"Период для списков по умолчанию (91 год, 92 квартал, 93 месяц, 94 декада, 95 неделя)"_s, "PERIOD", u"n_5"_s);
-    addCheckBox(u"Не заменять кавычки при экспорте в MS Word"_s, "SETWORD1");
-    addField(u"Ставка налога (НДС)"_s, "NDS", u"n_6.2"_s);
-    addCheckBox(u"При открытии списка - перейти на последний документ"_s, "DOWN");
-    addCheckBox(u"Запрашивать указание контрагента при сохранении нового документа"_s, "NOCLIENT");
+    addField(u"Период для списков по умолчанию (91 год, 92 квартал, 93 месяц, 94 декада, 95 неделя)"_s, SET::PERIOD, u"n_5"_s);
+    addCheckBox(u"Не заменять кавычки при экспорте в MS Word"_s, SET::SETWORD1);
+    addField(u"Ставка налога (НДС)"_s, SET::NDS, u"n_6.2"_s);
+    addCheckBox(u"При открытии списка - перейти на последний документ"_s, SET::DOWN);
+    addCheckBox(u"Запрашивать указание контрагента при сохранении нового документа"_s, SET::NOCLIENT);
     addSection(buildTaxes());
 }
 
@@ -109,11 +109,12 @@ QGroupBox *SetupForm::buildTaxes()
     const QString headings[] = {u"Наименование"_s, u"Процент"_s, u"в том числе"_s};
     for (int column = 0; column < static_cast<int>(std::size(headings)); ++column)
         grid->addWidget(new QLabel(headings[column], group), 0, column);
-    for (int tax = 1; tax <= kTaxes; ++tax) {
-        const std::string number = std::to_string(tax);
-        grid->addWidget(createField(headings[0], "NAME_NALOG_" + number, u"@s20"_s), tax, 0);
-        grid->addWidget(createField(headings[1], "PROCENT_NALOG_" + number, u"n_6.2"_s), tax, 1);
-        grid->addWidget(createCheckBox(headings[2], fieldValue("NALOG_VID_" + number)), tax, 2);
+    int row = 0;
+    for (const VariantTaxFields &tax : kVariantTaxFields) {
+        ++row;
+        grid->addWidget(createField(headings[0], tax.name, u"@s20"_s), row, 0);
+        grid->addWidget(createField(headings[1], tax.rate, u"n_6.2"_s), row, 1);
+        grid->addWidget(createCheckBox(headings[2], fieldValue(tax.contained)), row, 2);
     }
     return group;
 }
@@ -122,18 +123,18 @@ void SetupForm::buildDocumentsTab()
 {
     addTab(u" &2. Платежные документы"_s);
     addChoice(u"Сообщение в платежке при отсутствии второй подписи "_s, packedDigit(kSecondSignatureOption), kSecondSignature);
-    addCheckBox(u"Не ставить точку в конце суммы прописью"_s, "ENDPOINT");
-    addCheckBox(u"Не печатать в сумме прописью '00 копеек'"_s, "NOTZERROPRINT");
-    addChoice(u"Формат печати даты платежки"_s, "FORMATDATE", kDateFormats);
-    addField(u"Изменять дату на"_s, "INCRIMENT_DATE", u"n-_5"_s);
-    addField(u"Очередность"_s, "QU", u"n_1"_s);
-    addField(u"Кол-во экземпляров"_s, "KE", u"n_3"_s);
-    addCheckBox(u"Без вида платежа"_s, "NOPRINTVP");
-    addChoice(u"Формат № платежки"_s, "FORMATNOMERPP", kNumberFormats);
-    addCheckBox(u"Проверять реквизиты"_s, "CHECKBANK");
-    addCheckBox(u"Установить срок платежа"_s, "FLAGSROK");
-    addField(u"Статус"_s, "STATUS", u"n02"_s);
-    addChoice(u" &Формат печати суммы платежного поручения ( Пример: 12345678 рублей 90 копеек )"_s, "FORMATS", kAmountFormats);
+    addCheckBox(u"Не ставить точку в конце суммы прописью"_s, SET::ENDPOINT);
+    addCheckBox(u"Не печатать в сумме прописью '00 копеек'"_s, SET::NOTZERROPRINT);
+    addChoice(u"Формат печати даты платежки"_s, SET::FORMATDATE, kDateFormats);
+    addField(u"Изменять дату на"_s, SET::INCRIMENT_DATE, u"n-_5"_s);
+    addField(u"Очередность"_s, SET::QU, u"n_1"_s);
+    addField(u"Кол-во экземпляров"_s, SET::KE, u"n_3"_s);
+    addCheckBox(u"Без вида платежа"_s, SET::NOPRINTVP);
+    addChoice(u"Формат № платежки"_s, SET::FORMATNOMERPP, kNumberFormats);
+    addCheckBox(u"Проверять реквизиты"_s, SET::CHECKBANK);
+    addCheckBox(u"Установить срок платежа"_s, SET::FLAGSROK);
+    addField(u"Статус"_s, SET::STATUS, u"n02"_s);
+    addChoice(u" &Формат печати суммы платежного поручения ( Пример: 12345678 рублей 90 копеек )"_s, SET::FORMATS, kAmountFormats);
 }
 
 void SetupForm::prepare(Record &record)

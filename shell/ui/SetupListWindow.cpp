@@ -6,6 +6,7 @@
 #include "shell/ui/NamedEntries.h"
 #include "shell/ui/SetupForm.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
@@ -43,8 +44,8 @@ FormWindow *setupForm(WindowContext context, FormRequest request, QWidget *paren
 ListDescription setupList(Session &session)
 {
     // The names are read once, when the list opens.
-    auto enterprises = std::make_shared<NamedEntries>(session, "Clients", "NOMER", "PAY_1");
-    auto projects = std::make_shared<NamedEntries>(session, "Vid", "NUMBER", "NAME");
+    auto enterprises = std::make_shared<NamedEntries>(session, CLI::NOMER, CLI::PAY_1);
+    auto projects = std::make_shared<NamedEntries>(session, VID::NUMBER, VID::NAME);
     return {
         &tableDef("SetUp"),
         u"Настройки программы"_s,
@@ -53,11 +54,11 @@ ListDescription setupList(Session &session)
         u"BrowseSetup.htm"_s,
         {
             {u"Наименование настройки"_s, {}, u"@s42"_s, 280,
-             [](const Record &variant) { return (variant.integer("CURRENTX") == 1 ? kCurrentMark : QString()) + variant.text("NAME"); }},
+             [](const Record &variant) { return (variant.integer(SET::CURRENTX) == 1 ? kCurrentMark : QString()) + variant.text(SET::NAME); }},
             {u"Предприятие"_s, {}, u"@s80"_s, 280,
-             [enterprises](const Record &variant) { return enterprises->nameOf(variant.integer("PAY_OUT_DEFAULT")); }},
+             [enterprises](const Record &variant) { return enterprises->nameOf(variant.integer(SET::PAY_OUT_DEFAULT)); }},
             {u"Проект"_s, {}, u"@s80"_s, 200,
-             [projects](const Record &variant) { return projects->nameOf(variant.integer("PROJECT")); }},
+             [projects](const Record &variant) { return projects->nameOf(variant.integer(SET::PROJECT)); }},
         },
         // The variants have no key by name: they are listed in the order they were made.
         {{u" По &наименованию"_s, "BY_AUTO"}},
@@ -141,7 +142,7 @@ void SetupListWindow::makeCurrent()
     const auto highlighted = currentRecord();
     if (!highlighted)
         return;
-    const SwitchOutcome outcome = makeCurrentVariant(mContext.session, highlighted->integer("AUTOX"));
+    const SwitchOutcome outcome = makeCurrentVariant(mContext.session, highlighted->integer(SET::AUTOX));
     if (const auto refusal = switchRefusal(outcome)) {
         mContext.box.show(*refusal);
         return;
@@ -158,7 +159,7 @@ void SetupListWindow::showEnterprise()
     if (!clients.open())
         return;
     clients.clear();
-    clients.record().setInteger("NOMER", highlighted->integer("PAY_OUT_DEFAULT"));
+    clients.record().setInteger(CLI::NOMER, highlighted->integer(SET::PAY_OUT_DEFAULT));
     if (!clients.get(clients.key("BY_NUMBER"))) {
         mContext.messages.report(clients.error());
         return;

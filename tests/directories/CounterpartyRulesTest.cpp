@@ -4,6 +4,7 @@
 #include "directories/CounterpartyTree.h"
 #include "store/Dictionary.h"
 
+#include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,60 +39,60 @@ TEST(CounterpartyRules, NameTypedOnSeveralLinesIsStoredOnOne)
 TEST(CounterpartyRules, SavingMarksANaturalPersonOnInsertOnly)
 {
     Record inserted(tableDef("Clients"));
-    inserted.setText("INN", u"500100732259"_s);
+    inserted.setText(CLI::INN, u"500100732259"_s);
     completeCounterparty(inserted, true);
-    EXPECT_EQ(inserted.integer("FIZIK"), 1);
+    EXPECT_EQ(inserted.integer(CLI::FIZIK), 1);
 
     Record changed(tableDef("Clients"));
-    changed.setText("INN", u"500100732259"_s);
+    changed.setText(CLI::INN, u"500100732259"_s);
     completeCounterparty(changed, false);
-    EXPECT_EQ(changed.integer("FIZIK"), 0);
+    EXPECT_EQ(changed.integer(CLI::FIZIK), 0);
 
     Record organisation(tableDef("Clients"));
-    organisation.setText("INN", u"F7707083893"_s);
+    organisation.setText(CLI::INN, u"F7707083893"_s);
     completeCounterparty(organisation, true);
-    EXPECT_EQ(organisation.integer("FIZIK"), 0);
+    EXPECT_EQ(organisation.integer(CLI::FIZIK), 0);
 }
 
 TEST(CounterpartyRules, BlankShortNameIsTakenFromTheFullName)
 {
     Record blank(tableDef("Clients"));
-    blank.setText("PAY_1", u"Общество с ограниченной ответственностью"_s);
+    blank.setText(CLI::PAY_1, u"Общество с ограниченной ответственностью"_s);
     completeCounterparty(blank, false);
-    EXPECT_EQ(blank.text("NAME"), u"Общество с ограничен"_s);
+    EXPECT_EQ(blank.text(CLI::NAME), u"Общество с ограничен"_s);
 
     Record given(tableDef("Clients"));
-    given.setText("PAY_1", u"Общество с ограниченной ответственностью"_s);
-    given.setText("NAME", u"Ромашка"_s);
+    given.setText(CLI::PAY_1, u"Общество с ограниченной ответственностью"_s);
+    given.setText(CLI::NAME, u"Ромашка"_s);
     completeCounterparty(given, false);
-    EXPECT_EQ(given.text("NAME"), u"Ромашка"_s);
+    EXPECT_EQ(given.text(CLI::NAME), u"Ромашка"_s);
 }
 
 TEST(CounterpartyRules, RowChecksFindTheFaultyRequisites)
 {
     Record counterparty(tableDef("Clients"));
-    counterparty.setText("INN", u"7707083894"_s);      // wrong check digit
-    counterparty.setText("KPP", u"770701001"_s);
-    counterparty.setText("BIK1", u"044525225"_s);
-    counterparty.setText("COUNT1", u"4070281000000000000"_s); // 19 digits
-    counterparty.setText("COUNT2", u"30101810400000000225"_s);
+    counterparty.setText(CLI::INN, u"7707083894"_s);      // wrong check digit
+    counterparty.setText(CLI::KPP, u"770701001"_s);
+    counterparty.setText(CLI::BIK1, u"044525225"_s);
+    counterparty.setText(CLI::COUNT1, u"4070281000000000000"_s); // 19 digits
+    counterparty.setText(CLI::COUNT2, u"30101810400000000225"_s);
     EXPECT_TRUE(requisiteFails(counterparty, Requisite::Inn));
     EXPECT_FALSE(requisiteFails(counterparty, Requisite::Kpp));
     EXPECT_TRUE(requisiteFails(counterparty, Requisite::Account));
     EXPECT_FALSE(requisiteFails(counterparty, Requisite::CorrAccount));
 
-    counterparty.setText("INN", u"7707083893"_s);
-    counterparty.setInteger("FIZIK", 1); // an organisation's INN for a natural person
+    counterparty.setText(CLI::INN, u"7707083893"_s);
+    counterparty.setInteger(CLI::FIZIK, 1); // an organisation's INN for a natural person
     EXPECT_TRUE(requisiteFails(counterparty, Requisite::Inn));
 }
 
 TEST(CounterpartySearch, FindsTheTextInAnyOfTheSearchedFields)
 {
     Record counterparty(tableDef("Clients"));
-    counterparty.setText("PAY_1", u"ООО Ромашка"_s);
-    counterparty.setText("COUNT1", u"40702810900000012345"_s);
-    counterparty.setText("P_REM_2", u"бухгалтерия"_s);
-    counterparty.setText("EMAIL", u"romashka@example.ru"_s);
+    counterparty.setText(CLI::PAY_1, u"ООО Ромашка"_s);
+    counterparty.setText(CLI::COUNT1, u"40702810900000012345"_s);
+    counterparty.setText(CLI::P_REM_2, u"бухгалтерия"_s);
+    counterparty.setText(CLI::EMAIL, u"romashka@example.ru"_s);
     struct Case { QString search; bool found; };
     const Case cases[] = {
         {{}, true},
@@ -146,15 +147,15 @@ protected:
         suppliers = data.addKind(u"Поставщики"_s);
         buyers = data.addKind(u"Покупатели"_s);
         empty = data.addKind(u"Прочие"_s);
-        data.addCounterparty(u"ООО Бета"_s, [&](Record &r) { r.setInteger("CVID", suppliers); r.setText("INN", u"7707083893"_s); });
-        data.addCounterparty(u"ООО Альфа"_s, [&](Record &r) { r.setInteger("CVID", suppliers); });
+        data.addCounterparty(u"ООО Бета"_s, [&](Record &r) { r.setInteger(CLI::CVID, suppliers); r.setText(CLI::INN, u"7707083893"_s); });
+        data.addCounterparty(u"ООО Альфа"_s, [&](Record &r) { r.setInteger(CLI::CVID, suppliers); });
         data.addCounterparty(u"ИП Гамма"_s, [&](Record &r) {
-            r.setInteger("CVID", buyers);
-            r.setInteger("HOME", 1);
-            r.setInteger("BLACKLIS", 1);
+            r.setInteger(CLI::CVID, buyers);
+            r.setInteger(CLI::HOME, 1);
+            r.setInteger(CLI::BLACKLIS, 1);
         });
         data.addCounterparty(u"Без вида"_s);
-        data.addCounterparty(u"Неизвестный вид"_s, [](Record &r) { r.setInteger("CVID", 99); });
+        data.addCounterparty(u"Неизвестный вид"_s, [](Record &r) { r.setInteger(CLI::CVID, 99); });
         ASSERT_TRUE(tree.open());
     }
 

@@ -6,6 +6,7 @@
 #include "directories/ui/EditTextDialog.h"
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 #include "tests/support/Children.h"
 
@@ -129,26 +130,26 @@ TEST_F(CounterpartyWindowsTest, SavedCardHasTheNameOnOneLineAndTheNaturalPersonF
     QTest::keyClicks(field(card.get(), u"&ИНН"_s), u"500100732259"_s);
     click(card.get(), u"Да"_s);
     ASSERT_TRUE(card->completed());
-    const Record saved = data.counterparty(card->record().integer("NOMER"));
-    EXPECT_EQ(saved.text("PAY_1"), u"ИП Иванов Иван Иванович"_s);
-    EXPECT_EQ(saved.text("NAME"), u"ИП Иванов Иван Ивано"_s);
-    EXPECT_EQ(saved.integer("FIZIK"), 1);
+    const Record saved = data.counterparty(card->record().integer(CLI::NOMER));
+    EXPECT_EQ(saved.text(CLI::PAY_1), u"ИП Иванов Иван Иванович"_s);
+    EXPECT_EQ(saved.text(CLI::NAME), u"ИП Иванов Иван Ивано"_s);
+    EXPECT_EQ(saved.integer(CLI::FIZIK), 1);
 
     const auto organisation = data.addCounterparty(u"ООО Ромашка"_s);
     auto change = openCard(FormRequest::Change, organisation);
     QTest::keyClicks(field(change.get(), u"&ИНН"_s), u"500100732259"_s);
     click(change.get(), u"Да"_s);
     ASSERT_TRUE(change->completed());
-    EXPECT_EQ(data.counterparty(organisation).integer("FIZIK"), 0) << "a change leaves the flag alone";
-    EXPECT_EQ(data.counterparty(organisation).text("INN"), u"500100732259"_s);
+    EXPECT_EQ(data.counterparty(organisation).integer(CLI::FIZIK), 0) << "a change leaves the flag alone";
+    EXPECT_EQ(data.counterparty(organisation).text(CLI::INN), u"500100732259"_s);
 }
 
 TEST_F(CounterpartyWindowsTest, ClearingTheEnterpriseClearsItsSealFlags)
 {
     const auto own = data.addCounterparty(u"ООО Наша фирма"_s, [](Record &r) {
-        r.setInteger("HOME", 1);
-        r.setInteger("NOSTAMP", 1);
-        r.setInteger("NO2SEAL", 1);
+        r.setInteger(CLI::HOME, 1);
+        r.setInteger(CLI::NOSTAMP, 1);
+        r.setInteger(CLI::NO2SEAL, 1);
     });
     auto card = openCard(FormRequest::Change, own);
     for (auto *check : card->findChildren<QAbstractButton *>())
@@ -159,9 +160,9 @@ TEST_F(CounterpartyWindowsTest, ClearingTheEnterpriseClearsItsSealFlags)
     click(card.get(), u"Да"_s);
     ASSERT_TRUE(card->completed()) << data.store.shownMessages().join(u'\n').toStdString();
     const Record saved = data.counterparty(own);
-    EXPECT_EQ(saved.integer("HOME"), 0);
-    EXPECT_EQ(saved.integer("NOSTAMP"), 0);
-    EXPECT_EQ(saved.integer("NO2SEAL"), 0);
+    EXPECT_EQ(saved.integer(CLI::HOME), 0);
+    EXPECT_EQ(saved.integer(CLI::NOSTAMP), 0);
+    EXPECT_EQ(saved.integer(CLI::NO2SEAL), 0);
 }
 
 TEST_F(CounterpartyWindowsTest, LongTextEditorCountsColoursAndRefusesAnOversizedText)
@@ -208,15 +209,15 @@ protected:
     {
         QStringList shown;
         for (int row = 0; row < list.model().rows(); ++row)
-            shown << list.model().record(row).text("PAY_1");
+            shown << list.model().record(row).text(CLI::PAY_1);
         return shown;
     }
 };
 
 TEST_F(CounterpartyListTest, SearchFindsAccountDigitsAndEmptySearchShowsAll)
 {
-    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setText("COUNT1", u"40702810900000012345"_s); });
-    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText("ADRESS", u"г. Тверь"_s); });
+    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setText(CLI::COUNT1, u"40702810900000012345"_s); });
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText(CLI::ADRESS, u"г. Тверь"_s); });
     ClientListWindow list(context(), CounterpartyMode::Directory);
     ASSERT_TRUE(list.start());
     list.show();
@@ -247,9 +248,9 @@ TEST_F(CounterpartyListTest, SearchFindsAccountDigitsAndEmptySearchShowsAll)
 TEST_F(CounterpartyListTest, FaultyRequisitesAreDrawnRedAndYellowWhenHighlighted)
 {
     data.addCounterparty(u"ООО Альфа"_s, [](Record &r) {
-        r.setText("INN", u"7707083894"_s);
-        r.setText("KPP", u"770701001"_s);
-        r.setInteger("COLOR", 11);
+        r.setText(CLI::INN, u"7707083894"_s);
+        r.setText(CLI::KPP, u"770701001"_s);
+        r.setInteger(CLI::COLOR, 11);
     });
     ClientListWindow list(context(), CounterpartyMode::Directory);
     ASSERT_TRUE(list.start());
@@ -267,8 +268,8 @@ TEST_F(CounterpartyListTest, FaultyRequisitesAreDrawnRedAndYellowWhenHighlighted
 TEST_F(CounterpartyListTest, SelectingReturnsTheCounterpartyAndShowsItsReminder)
 {
     data.addCounterparty(u"ООО Альфа"_s);
-    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText("MESSAGEX", u"Счет только в рублях"_s); });
-    data.addCounterparty(u"ООО Черная"_s, [](Record &r) { r.setInteger("BLACKLIS", 1); });
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setText(CLI::MESSAGEX, u"Счет только в рублях"_s); });
+    data.addCounterparty(u"ООО Черная"_s, [](Record &r) { r.setInteger(CLI::BLACKLIS, 1); });
     QTimer::singleShot(0, [] {
         auto *list = qobject_cast<ClientListWindow *>(QApplication::activeModalWidget());
         ASSERT_NE(list, nullptr);
@@ -279,14 +280,14 @@ TEST_F(CounterpartyListTest, SelectingReturnsTheCounterpartyAndShowsItsReminder)
     });
     const auto chosen = selectCounterparty(context(), CounterpartyMode::Counterparty, nullptr);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->text("PAY_1"), u"ООО Бета"_s);
+    EXPECT_EQ(chosen->text(CLI::PAY_1), u"ООО Бета"_s);
     EXPECT_TRUE(data.store.wasShown(u"Сообщение:  Счет только в рублях"_s));
 }
 
 TEST_F(CounterpartyListTest, EnterpriseChoiceOpensOnTheEnterprisesAtTheNameGiven)
 {
-    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setInteger("HOME", 1); });
-    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setInteger("HOME", 1); });
+    data.addCounterparty(u"ООО Альфа"_s, [](Record &r) { r.setInteger(CLI::HOME, 1); });
+    data.addCounterparty(u"ООО Бета"_s, [](Record &r) { r.setInteger(CLI::HOME, 1); });
     data.addCounterparty(u"ООО Гамма"_s);
     QTimer::singleShot(0, [] {
         auto *list = qobject_cast<ClientListWindow *>(QApplication::activeModalWidget());
@@ -297,14 +298,14 @@ TEST_F(CounterpartyListTest, EnterpriseChoiceOpensOnTheEnterprisesAtTheNameGiven
     });
     const auto chosen = selectCounterparty(context(), CounterpartyMode::Enterprise, nullptr, u"ООО Бета"_s);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->text("PAY_1"), u"ООО Бета"_s);
+    EXPECT_EQ(chosen->text(CLI::PAY_1), u"ООО Бета"_s);
 }
 
 TEST_F(CounterpartyWindowsTest, TreeAddsACounterpartyIntoTheKindOfTheHighlightedLine)
 {
     const auto suppliers = data.addKind(u"Поставщики"_s);
     data.addKind(u"Покупатели"_s);
-    data.addCounterparty(u"ООО Альфа"_s, [&](Record &r) { r.setInteger("CVID", suppliers); });
+    data.addCounterparty(u"ООО Альфа"_s, [&](Record &r) { r.setInteger(CLI::CVID, suppliers); });
     ClientTreeWindow window(context());
     ASSERT_TRUE(window.start());
     window.show();
@@ -328,7 +329,7 @@ TEST_F(CounterpartyWindowsTest, TreeAddsACounterpartyIntoTheKindOfTheHighlighted
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(0), u" ООО Новая"_s);
     EXPECT_EQ(current->parent()->text(0), u" Поставщики"_s);
-    EXPECT_EQ(data.counterparty(2).integer("CVID"), suppliers);
+    EXPECT_EQ(data.counterparty(2).integer(CLI::CVID), suppliers);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "directories/ui/KbkSelect.h"
 #include "directories/ui/ProjectList.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TestData.h"
 
@@ -49,7 +50,7 @@ QStringList stored(Session &session, const char *label, const char *key, std::in
     while (table->next()) {
         QStringList values;
         for (const char *field : fields)
-            values << table->record().valueText(table->record().field(field));
+            values << table->record().valueText(table->record().fieldNamed(field));
         rows << values.join(u" | "_s);
     }
     return rows;
@@ -106,7 +107,7 @@ TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEv
     QTest::keyClicks(window.searchEntry(), u"0465779"_s);
     QTest::keyClick(window.searchEntry(), Qt::Key_Return);
     ASSERT_TRUE(window.currentRecord());
-    EXPECT_EQ(window.currentRecord()->text("NEWNUM"), u"046577906"_s);
+    EXPECT_EQ(window.currentRecord()->text(BIK::NEWNUM), u"046577906"_s);
 }
 
 TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
@@ -123,7 +124,7 @@ TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
     EXPECT_EQ(column(window, 0), (QStringList{u"182 1 01 02010 01 1000 110"_s, u"392 1 02 02010 06 1000 160"_s}));
 
     // Changing the highlighted row keeps what it is not typed over.
-    window.locate([&] { Record code(tableDef("CodKBK")); code.setText("NUMBER", u"18210102010011000110"_s); return code; }());
+    window.locate([&] { Record code(tableDef("CodKBK")); code.setText(KBK::NUMBER, u"18210102010011000110"_s); return code; }());
     QTest::keyClick(window.view(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(window.isEditing());
     window.editors().at(2)->setText(u"  для сотрудников  "_s);
@@ -152,9 +153,9 @@ TEST_F(DirectoryWindowsTest, ProjectTabsSeparateOpenAndClosedProjects)
     auto projects = openTable(*store.session, "Vid");
     for (const auto &[name, closed] : {std::pair{u"Склад"_s, 0}, std::pair{u"Ремонт"_s, 1}}) {
         projects->prime();
-        projects->record().setText("NAME", name);
-        projects->record().setInteger("DATE_S", dayNumberFromDate(QDate(2025, 1, 10)));
-        projects->record().setInteger("DATE_E", closed ? dayNumberFromDate(QDate(2025, 6, 30)) : 0);
+        projects->record().setText(VID::NAME, name);
+        projects->record().setInteger(VID::DATE_S, dayNumberFromDate(QDate(2025, 1, 10)));
+        projects->record().setInteger(VID::DATE_E, closed ? dayNumberFromDate(QDate(2025, 6, 30)) : 0);
         ASSERT_TRUE(projects->addNumbered());
     }
     DateDialogContext dates;
@@ -183,7 +184,7 @@ TEST_F(DirectoryWindowsTest, ACounterpartyKindNameInAnotherCaseIsRefused)
 {
     auto kinds = openTable(*store.session, "CVid");
     kinds->prime();
-    kinds->record().setText("NAME", u"Фирма"_s);
+    kinds->record().setText(CVI::NAME, u"Фирма"_s);
     ASSERT_TRUE(kinds->addNumbered());
     std::unique_ptr<InPlaceListWindow> window(createCVidList(context));
     ASSERT_TRUE(window->start());
@@ -221,8 +222,8 @@ TEST_F(DirectoryWindowsTest, SelectingABudgetCodeReturnsTheHighlightedRecord)
     auto codes = openTable(*store.session, "CodKBK");
     for (const QString &number : {u"18210102010011000110"_s, u"18210301000011000110"_s}) {
         codes->clear();
-        codes->record().setText("NUMBER", number);
-        codes->record().setText("NAME", u"Налог "_s + number.right(4));
+        codes->record().setText(KBK::NUMBER, number);
+        codes->record().setText(KBK::NAME, u"Налог "_s + number.right(4));
         ASSERT_TRUE(codes->add());
     }
     QString caption;
@@ -237,7 +238,7 @@ TEST_F(DirectoryWindowsTest, SelectingABudgetCodeReturnsTheHighlightedRecord)
 
     EXPECT_EQ(caption, u"Выбор кода бюджетной классификации (КБК)"_s);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->text("NUMBER"), u"18210301000011000110"_s);
+    EXPECT_EQ(chosen->text(KBK::NUMBER), u"18210301000011000110"_s);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 #include "tests/support/TempFolder.h"
@@ -24,12 +25,12 @@ void DistributionFile::write(const QString &path) const
         for (const Entry &entry : mEntries) {
             records.clear();
             Record &record = records.record();
-            record.setInteger("VID", entry.kind);
-            record.setText("NAME", entry.name);
-            record.setText("NUM", entry.num);
-            record.setText("KS", entry.ks);
-            record.setText("TOWN", entry.town);
-            record.setText("ADRESS", entry.adress);
+            record.setInteger(ETP::VID, entry.kind);
+            record.setText(ETP::NAME, entry.name);
+            record.setText(ETP::NUM, entry.num);
+            record.setText(ETP::KS, entry.ks);
+            record.setText(ETP::TOWN, entry.town);
+            record.setText(ETP::ADRESS, entry.adress);
             if (!records.add())
                 return false;
         }

@@ -1,6 +1,7 @@
 #include "tests/directories/ImportFixture.h"
 
 #include "store/Dates.h"
+#include "store/Fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ QStringList ImportFixture::rows(const char *label, std::initializer_list<const c
     EXPECT_TRUE(table.open()) << label;
     std::vector<int> indexes;
     for (const char *field : fields)
-        indexes.push_back(table.record().field(field));
+        indexes.push_back(table.record().fieldNamed(field));
     if (indexes.empty()) {
         for (int field = 0; field < table.record().fieldCount(); ++field)
             indexes.push_back(field);
@@ -86,11 +87,11 @@ void ImportFixture::addCode(const QString &code, const QString &name, const QStr
     Table table(*store.session, tableDef("CodKBK"));
     ASSERT_TRUE(table.open());
     table.clear();
-    table.record().setText("NUMBER", code);
-    table.record().setText("NAME", name);
-    table.record().setText("REMARK", remark);
-    table.record().setInteger("MARK", mark);
-    table.record().setInteger("GRUPPA", group);
+    table.record().setText(KBK::NUMBER, code);
+    table.record().setText(KBK::NAME, name);
+    table.record().setText(KBK::REMARK, remark);
+    table.record().setInteger(KBK::MARK, mark);
+    table.record().setInteger(KBK::GRUPPA, group);
     ASSERT_TRUE(table.add()) << table.error().driverText.toStdString();
 }
 
@@ -106,10 +107,10 @@ void ImportFixture::loadOldDirectories()
     Table codes(*store.session, tableDef("CodKBK"));
     ASSERT_TRUE(codes.open());
     codes.clear();
-    codes.record().setText("NUMBER", u"18210102010011000110"_s);
+    codes.record().setText(KBK::NUMBER, u"18210102010011000110"_s);
     ASSERT_TRUE(codes.get(codes.key("BYNUMBER")));
-    codes.record().setInteger("MARK", 1);
-    codes.record().setText("REMARK", u"мой"_s);
+    codes.record().setInteger(KBK::MARK, 1);
+    codes.record().setText(KBK::REMARK, u"мой"_s);
     ASSERT_TRUE(codes.put());
 }
 

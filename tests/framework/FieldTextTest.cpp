@@ -2,6 +2,7 @@
 
 #include "store/Dates.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -18,45 +19,45 @@ const DisplayPicture kWhole(u"n_6");
 TEST(FieldText, ShowsFieldsThroughPictures)
 {
     Record order(tableDef("Plat"));
-    order.setDecimal("S1", money(150000));
-    order.setInteger("DATEX", dayNumberFromDate(QDate(2024, 3, 5)));
-    order.setInteger("NOMER", 17);
-    EXPECT_EQ(formatField(order, order.field("S1"), kAmount), u"         1,500.00"_s);
-    EXPECT_EQ(formatField(order, order.field("DATEX"), kDate), u"05.03.2024"_s);
-    EXPECT_EQ(formatField(order, order.field("NOMER"), kWhole), u"    17"_s);
-    EXPECT_EQ(formatField(order, order.field("REMARK_1"), DisplayPicture(u"s5")), u""_s);
+    order.setDecimal(PLA::S1, money(150000));
+    order.setInteger(PLA::DATEX, dayNumberFromDate(QDate(2024, 3, 5)));
+    order.setInteger(PLA::NOMER, 17);
+    EXPECT_EQ(formatField(order, order.field(PLA::S1), kAmount), u"         1,500.00"_s);
+    EXPECT_EQ(formatField(order, order.field(PLA::DATEX), kDate), u"05.03.2024"_s);
+    EXPECT_EQ(formatField(order, order.field(PLA::NOMER), kWhole), u"    17"_s);
+    EXPECT_EQ(formatField(order, order.field(PLA::REMARK_1), DisplayPicture(u"s5")), u""_s);
 }
 
 TEST(FieldText, PutsTypedTextIntoFieldsOfEveryKind)
 {
     Record order(tableDef("Plat"));
-    EXPECT_TRUE(setFieldText(order, order.field("S1"), kAmount, u"1,234.5"_s));
-    EXPECT_EQ(order.decimal("S1"), money(123450));
-    EXPECT_TRUE(setFieldText(order, order.field("DATEX"), kDate, u"05.03.2024"_s));
-    EXPECT_EQ(order.integer("DATEX"), dayNumberFromDate(QDate(2024, 3, 5)));
-    EXPECT_TRUE(setFieldText(order, order.field("NOMER"), kWhole, u" 42 "_s));
-    EXPECT_EQ(order.integer("NOMER"), 42);
-    EXPECT_TRUE(setFieldText(order, order.field("ERASE_2"), DisplayPicture(u"@s10"), u"0"_s));
-    EXPECT_EQ(order.text("ERASE_2"), u"0"_s);
+    EXPECT_TRUE(setFieldText(order, order.field(PLA::S1), kAmount, u"1,234.5"_s));
+    EXPECT_EQ(order.decimal(PLA::S1), money(123450));
+    EXPECT_TRUE(setFieldText(order, order.field(PLA::DATEX), kDate, u"05.03.2024"_s));
+    EXPECT_EQ(order.integer(PLA::DATEX), dayNumberFromDate(QDate(2024, 3, 5)));
+    EXPECT_TRUE(setFieldText(order, order.field(PLA::NOMER), kWhole, u" 42 "_s));
+    EXPECT_EQ(order.integer(PLA::NOMER), 42);
+    EXPECT_TRUE(setFieldText(order, order.field(PLA::ERASE_2), DisplayPicture(u"@s10"), u"0"_s));
+    EXPECT_EQ(order.text(PLA::ERASE_2), u"0"_s);
 }
 
 TEST(FieldText, LeavesTheFieldWhenTheValueDoesNotGoIn)
 {
     Record order(tableDef("Plat"));
-    order.setInteger("NOMER", 5);
-    order.setDecimal("S1", money(100));
-    struct Case { const char *field; const char *picture; QString typed; };
+    order.setInteger(PLA::NOMER, 5);
+    order.setDecimal(PLA::S1, money(100));
+    struct Case { Field field; const char *picture; QString typed; };
     const Case cases[] = {
-        {"NOMER", "n_8.1", u"1.5"_s},      // a fraction into a whole number
-        {"S1", "n_12.3", u"1.005"_s},      // three decimals into two: never rounded on the way in
-        {"NOMER", "@d6.", u"31.02.2024"_s}, // no such date
+        {PLA::NOMER, "n_8.1", u"1.5"_s},      // a fraction into a whole number
+        {PLA::S1, "n_12.3", u"1.005"_s},      // three decimals into two: never rounded on the way in
+        {PLA::NOMER, "@d6.", u"31.02.2024"_s}, // no such date
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field.name);
         EXPECT_FALSE(setFieldText(order, order.field(c.field), DisplayPicture(QString::fromUtf8(c.picture)), c.typed));
     }
-    EXPECT_EQ(order.integer("NOMER"), 5);
-    EXPECT_EQ(order.decimal("S1"), money(100));
+    EXPECT_EQ(order.integer(PLA::NOMER), 5);
+    EXPECT_EQ(order.decimal(PLA::S1), money(100));
 }
 
 } // namespace

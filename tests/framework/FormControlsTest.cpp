@@ -1,5 +1,7 @@
 #include "framework/ui/FormWindow.h"
 
+#include "store/Fields.h"
+
 #include "store/Record.h"
 
 #include "tests/support/Children.h"
@@ -37,11 +39,11 @@ public:
     {
         setCaptions({u"Добавить"_s, u"Изменить"_s, u"Просмотр"_s});
         addTab(u" &1. Общие"_s);
-        mName = addField(u"&Наименование"_s, "NAME", u"@s40"_s);
-        mDown = addCheckBox(u"На &последний документ"_s, "DOWN");
-        mAmount = addCheckBox(u"&Формат суммы"_s, "FORMATS", kAmountOnOff);
+        mName = addField(u"&Наименование"_s, SET::NAME, u"@s40"_s);
+        mDown = addCheckBox(u"На &последний документ"_s, SET::DOWN);
+        mAmount = addCheckBox(u"&Формат суммы"_s, SET::FORMATS, kAmountOnOff);
         addTab(u" &2. Отчеты"_s);
-        mCopies = addChoice(u"&Копии"_s, "TYPECOPY", {{0, u"Командами принтера"_s}, {1, u"Копированием листов"_s}});
+        mCopies = addChoice(u"&Копии"_s, SET::TYPECOPY, {{0, u"Командами принтера"_s}, {1, u"Копированием листов"_s}});
     }
 
     QLineEdit *mName;
@@ -55,10 +57,10 @@ protected:
     Record addVariant(ControlFields values)
     {
         setup->prime();
-        setup->record().setText("NAME", u"Основная"_s);
-        setup->record().setInteger("DOWN", values[0]);
-        setup->record().setInteger("FORMATS", values[1]);
-        setup->record().setInteger("TYPECOPY", values[2]);
+        setup->record().setText(SET::NAME, u"Основная"_s);
+        setup->record().setInteger(SET::DOWN, values[0]);
+        setup->record().setInteger(SET::FORMATS, values[1]);
+        setup->record().setInteger(SET::TYPECOPY, values[2]);
         EXPECT_TRUE(setup->addNumbered());
         return setup->record();
     }
@@ -66,10 +68,10 @@ protected:
     ControlFields stored(const Record &variant)
     {
         setup->clear();
-        setup->record().setInteger("AUTOX", variant.integer("AUTOX"));
+        setup->record().setInteger(SET::AUTOX, variant.integer(SET::AUTOX));
         EXPECT_TRUE(setup->get(setup->key("BY_AUTO")));
         const Record &saved = setup->record();
-        return {saved.integer("DOWN"), saved.integer("FORMATS"), saved.integer("TYPECOPY")};
+        return {saved.integer(SET::DOWN), saved.integer(SET::FORMATS), saved.integer(SET::TYPECOPY)};
     }
 
     std::unique_ptr<VariantForm> open(const Record &variant, FormRequest request)

@@ -2,6 +2,7 @@
 
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/framework/SampleWindows.h"
 #include "tests/support/QtPrinters.h"
@@ -56,9 +57,9 @@ protected:
     Record addProject(const QString &name, DayNumber opened = kToday, DayNumber closed = kNoDate)
     {
         projects->prime();
-        projects->record().setText("NAME", name);
-        projects->record().setInteger("DATE_S", opened);
-        projects->record().setInteger("DATE_E", closed);
+        projects->record().setText(VID::NAME, name);
+        projects->record().setInteger(VID::DATE_S, opened);
+        projects->record().setInteger(VID::DATE_E, closed);
         EXPECT_TRUE(projects->addNumbered());
         return projects->record();
     }
@@ -94,16 +95,17 @@ protected:
         return shown;
     }
 
-    static QString current(const ListWindow &list)
+    // The name of the highlighted project (or, given its field, of another directory's entry).
+    static QString current(const ListWindow &list, Field name = VID::NAME)
     {
         const auto record = list.currentRecord();
-        return record ? record->text("NAME") : QString();
+        return record ? record->text(name) : QString();
     }
 
     std::optional<Record> stored(std::int64_t number)
     {
         projects->clear();
-        projects->record().setInteger("NUMBER", number);
+        projects->record().setInteger(VID::NUMBER, number);
         if (!projects->get(projects->key("BY_NUMBER")))
             return std::nullopt;
         return projects->record();
@@ -193,7 +195,7 @@ TEST_F(ListWindowTest, InsertsANewRecordThroughTheForm)
     FormWindow *insert = form(*list);
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(insert->windowTitle(), u"Добавить новый проект ?"_s);
-    EXPECT_EQ(insert->record().integer("NUMBER"), 3); // numbered as it opens
+    EXPECT_EQ(insert->record().integer(VID::NUMBER), 3); // numbered as it opens
     const auto edits = insert->findChildren<QLineEdit *>();
     ASSERT_EQ(edits.size(), 3);
     EXPECT_EQ(edits[1]->text(), u"29.02.2024"_s); // a new project opens today
@@ -207,9 +209,9 @@ TEST_F(ListWindowTest, InsertsANewRecordThroughTheForm)
     EXPECT_EQ(current(*list), u"Ромашка"_s);
     const auto saved = stored(3);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("NAME"), u"Ромашка"_s);
-    EXPECT_EQ(saved->integer("DATE_S"), kToday);
-    EXPECT_EQ(saved->integer("DATE_E"), kToday + 1);
+    EXPECT_EQ(saved->text(VID::NAME), u"Ромашка"_s);
+    EXPECT_EQ(saved->integer(VID::DATE_S), kToday);
+    EXPECT_EQ(saved->integer(VID::DATE_E), kToday + 1);
     EXPECT_EQ(store.shownMessages(), QStringList());
 }
 
@@ -220,7 +222,7 @@ TEST_F(ListWindowTest, InsertStartsFromTheCallersDefaults)
     list->insertRecord([&](Record &record) { record = alpha; }); // a copy of the highlighted project
     FormWindow *copy = form(*list);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->record().integer("NUMBER"), 2); // numbered anew
+    EXPECT_EQ(copy->record().integer(VID::NUMBER), 2); // numbered anew
     EXPECT_EQ(copy->findChildren<QLineEdit *>()[0]->text(), u"Альфа"_s);
     EXPECT_EQ(copy->findChildren<QLineEdit *>()[1]->text(), u"19.02.2024"_s);
     press(Qt::Key_Return);
@@ -253,7 +255,7 @@ TEST_F(ListWindowTest, CancelledInsertAsksAndLeavesNoRecordBehind)
 
     press(Qt::Key_Insert); // the number of the cancelled record is given again
     ASSERT_NE(form(*list), nullptr);
-    EXPECT_EQ(list->activeForm()->record().integer("NUMBER"), 2);
+    EXPECT_EQ(list->activeForm()->record().integer(VID::NUMBER), 2);
 }
 
 TEST_F(ListWindowTest, ClosingTheListUnderAnOpenInsertLeavesNoRecordBehind)
@@ -289,8 +291,8 @@ TEST_F(ListWindowTest, ChangeSavesWithCtrlEnterInTheRemark)
     EXPECT_EQ(list->activeForm(), nullptr);
     const auto saved = stored(1);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("NAME"), u"Альфа плюс"_s);
-    EXPECT_EQ(saved->text("REMARK"), u"строка\nвторая"_s);
+    EXPECT_EQ(saved->text(VID::NAME), u"Альфа плюс"_s);
+    EXPECT_EQ(saved->text(VID::REMARK), u"строка\nвторая"_s);
     EXPECT_EQ(current(*list), u"Альфа плюс"_s);
 }
 
@@ -342,7 +344,7 @@ TEST_F(ListWindowTest, DuplicateNamesAreRefusedWithTheRecordMessage)
 {
     auto kinds = test::openTable(*store.session, "CVid");
     kinds->prime();
-    kinds->record().setText("NAME", u"Поставщики"_s);
+    kinds->record().setText(CVI::NAME, u"Поставщики"_s);
     ASSERT_TRUE(kinds->addNumbered());
     auto list = show(test::kindList());
     press(Qt::Key_Insert);
@@ -357,7 +359,7 @@ TEST_F(ListWindowTest, DuplicateNamesAreRefusedWithTheRecordMessage)
     press(Qt::Key_Return);
     EXPECT_EQ(list->activeForm(), nullptr);
     EXPECT_EQ(names(*list), QStringList({u"Покупатели"_s, u"Поставщики"_s}));
-    EXPECT_EQ(current(*list), u"Покупатели"_s);
+    EXPECT_EQ(current(*list, CVI::NAME), u"Покупатели"_s);
 }
 
 TEST_F(ListWindowTest, FieldsThatDoNotReadKeepTheFormOpen)
@@ -390,7 +392,7 @@ TEST_F(ListWindowTest, FieldsThatDoNotReadKeepTheFormOpen)
     EXPECT_EQ(store.box.shown()[1].text, test::kProjectClosesTooEarly);
     ASSERT_NE(list->activeForm(), nullptr);
     EXPECT_EQ(projects->records(), 1); // only the primed record, not yet completed
-    EXPECT_EQ(stored(1)->text("NAME"), u""_s);
+    EXPECT_EQ(stored(1)->text(VID::NAME), u""_s);
 }
 
 TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
@@ -406,7 +408,7 @@ TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
     ASSERT_TRUE(other.open());
     other.record() = alpha;
     ASSERT_TRUE(other.get(other.key("BY_NUMBER")));
-    other.record().setText("NAME", u"Альфа-2"_s);
+    other.record().setText(VID::NAME, u"Альфа-2"_s);
     ASSERT_TRUE(other.put());
 
     type(u" моя"_s);
@@ -418,7 +420,7 @@ TEST_F(ListWindowTest, ARecordChangedElsewhereIsShownAgainBeforeItIsSaved)
     type(u" моя"_s);
     press(Qt::Key_Return);
     EXPECT_EQ(list->activeForm(), nullptr);
-    EXPECT_EQ(stored(1)->text("NAME"), u"Альфа-2 моя"_s);
+    EXPECT_EQ(stored(1)->text(VID::NAME), u"Альфа-2 моя"_s);
 }
 
 TEST_F(ListWindowTest, F1OpensTheHelpTopicOfTheWindow)

@@ -1,6 +1,7 @@
 #include "framework/ui/ListWindow.h"
 
 #include "framework/ui/RecordListModel.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/framework/PlatOrders.h"
 #include "tests/support/StoreFixture.h"
@@ -45,7 +46,7 @@ protected:
     static std::pair<std::int64_t, std::int64_t> dateAndNumber(const ListWindow &list)
     {
         const auto record = list.currentRecord();
-        return record ? std::pair(record->integer("DATEX"), record->integer("NOMER")) : std::pair(std::int64_t{}, std::int64_t{});
+        return record ? std::pair(record->integer(PLA::DATEX), record->integer(PLA::NOMER)) : std::pair(std::int64_t{}, std::int64_t{});
     }
 
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -95,7 +96,7 @@ TEST_F(OrderListTest, ReadsMoreAsTheUserScrollsEitherWay)
     EXPECT_EQ(dateAndNumber(list).second, list.view()->currentIndex().row() + 1); // in order, none missing
 
     Record middle(tableDef("Plat"));
-    middle.setInteger("DATEX", kFirstDay + 1000);
+    middle.setInteger(PLA::DATEX, kFirstDay + 1000);
     list.locate(middle);
     EXPECT_EQ(dateAndNumber(list), std::pair(std::int64_t{kFirstDay + 1000}, std::int64_t{1000 * kPerDay + 1}));
     press(Qt::Key_Home, Qt::ControlModifier); // the top of what was read: the rows above are read
@@ -121,7 +122,7 @@ TEST_F(OrderListTest, KeepsToThePeriodOfItsTab)
     EXPECT_EQ(dateAndNumber(list), std::pair(std::int64_t{last}, std::int64_t{12 * kPerDay}));
 
     list.setCurrentTab(1); // by amount: every order, the smallest amounts first
-    EXPECT_EQ(list.currentRecord()->decimal("S1"), money(0));
+    EXPECT_EQ(list.currentRecord()->decimal(PLA::S1), money(0));
     EXPECT_EQ(list.model().cellText(0, 4), QString());
 }
 

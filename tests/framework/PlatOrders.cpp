@@ -1,6 +1,7 @@
 #include "tests/framework/PlatOrders.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -26,12 +27,12 @@ bool addOrders(Session &session, Table &plat, int count, DayNumber firstDay, int
     return session.transaction([&] {
         for (int i = 0; i < count; ++i) {
             plat.clear();
-            plat.record().setInteger("NUMBER", i + 1);
-            plat.record().setInteger("YEAR", kOrderYear);
-            plat.record().setInteger("NOMER", i + 1);
-            plat.record().setInteger("DATEX", firstDay + i / perDay);
-            plat.record().setInteger("POTREB", i % kPayees + 1);
-            plat.record().setDecimal("S1", money(orderKopecks(i)));
+            plat.record().setInteger(PLA::NUMBER, i + 1);
+            plat.record().setInteger(PLA::YEAR, kOrderYear);
+            plat.record().setInteger(PLA::NOMER, i + 1);
+            plat.record().setInteger(PLA::DATEX, firstDay + i / perDay);
+            plat.record().setInteger(PLA::POTREB, i % kPayees + 1);
+            plat.record().setDecimal(PLA::S1, money(orderKopecks(i)));
             if (!plat.add())
                 return false;
         }
@@ -44,7 +45,7 @@ ListDescription orderList(const DayNumber &first, const DayNumber &last)
     const auto weekday = [](const Record &record) {
         static const QStringList names = {QStringLiteral("Пн"), QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"),
                                           QStringLiteral("Пт"), QStringLiteral("Сб"), QStringLiteral("Вс")};
-        const QDate date = dateFromDayNumber(static_cast<DayNumber>(record.integer("DATEX")));
+        const QDate date = dateFromDayNumber(static_cast<DayNumber>(record.integer(PLA::DATEX)));
         return date.isValid() ? names[date.dayOfWeek() - 1] : QString();
     };
     return {
@@ -54,16 +55,16 @@ ListDescription orderList(const DayNumber &first, const DayNumber &last)
         {},
         QStringLiteral("MainMenu.htm"),
         {
-            {QStringLiteral("№"), "NOMER", QStringLiteral("n04b"), 50},
-            {QStringLiteral("Дата"), "DATEX", QStringLiteral("d6.b"), 80},
+            {QStringLiteral("№"), PLA::NOMER, QStringLiteral("n04b"), 50},
+            {QStringLiteral("Дата"), PLA::DATEX, QStringLiteral("d6.b"), 80},
             {QStringLiteral("Дн"), {}, QStringLiteral("s2"), 30, weekday},
-            {QStringLiteral("Выписка"), "D_BANK", QStringLiteral("d6.b"), 80},
-            {QStringLiteral("Сумма"), "S1", QStringLiteral("n17.2b"), 120},
+            {QStringLiteral("Выписка"), PLA::D_BANK, QStringLiteral("d6.b"), 80},
+            {QStringLiteral("Сумма"), PLA::S1, QStringLiteral("n17.2b"), 120},
         },
         {
             {QStringLiteral(" &1. За период"), "BY_DATE",
-             {1, [&first](Record &record) { record.setInteger("DATEX", first); },
-              [&last](Record &record) { record.setInteger("DATEX", last); }}},
+             {1, [&first](Record &record) { record.setInteger(PLA::DATEX, first); },
+              [&last](Record &record) { record.setInteger(PLA::DATEX, last); }}},
             {QStringLiteral(" &6. По сумме"), "BY_SUMMA"},
         },
     };

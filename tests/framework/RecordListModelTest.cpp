@@ -1,5 +1,6 @@
 #include "framework/ui/RecordListModel.h"
 
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/framework/ModelWarnings.h"
 #include "tests/framework/PlatOrders.h"
@@ -27,7 +28,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> datesAndNumbers(const RecordL
 {
     std::vector<std::pair<std::int64_t, std::int64_t>> rows;
     for (int row = 0; row < model.rows(); ++row)
-        rows.emplace_back(model.record(row).integer("DATEX"), model.record(row).integer("NOMER"));
+        rows.emplace_back(model.record(row).integer(PLA::DATEX), model.record(row).integer(PLA::NOMER));
     return rows;
 }
 
@@ -84,9 +85,9 @@ TEST_F(RecordListModelTest, ReadsAScreenfulAtATimeInKeyOrder)
 TEST_F(RecordListModelTest, ShowsOnlyItsRangeAndFilterFromEitherEnd)
 {
     const DayNumber from = kFirstDay + 3, to = kFirstDay + 5;
-    const auto even = [](const Record &record) { return record.integer("NOMER") % 2 == 0; };
+    const auto even = [](const Record &record) { return record.integer(PLA::NOMER) % 2 == 0; };
     model.setOrder(key("BY_DATE"),
-                   {1, [&](Record &r) { r.setInteger("DATEX", from); }, [&](Record &r) { r.setInteger("DATEX", to); }}, even);
+                   {1, [&](Record &r) { r.setInteger(PLA::DATEX, from); }, [&](Record &r) { r.setInteger(PLA::DATEX, to); }}, even);
     model.reload();
     readAllBelow(model);
     const auto down = datesAndNumbers(model);
@@ -95,7 +96,7 @@ TEST_F(RecordListModelTest, ShowsOnlyItsRangeAndFilterFromEitherEnd)
     EXPECT_EQ(down.back(), std::make_pair(std::int64_t{to}, std::int64_t{60}));
 
     EXPECT_EQ(model.showLast(), model.rows() - 1);
-    EXPECT_EQ(model.record(model.rows() - 1).integer("NOMER"), 60);
+    EXPECT_EQ(model.record(model.rows() - 1).integer(PLA::NOMER), 60);
     readAllAbove(model);
     EXPECT_EQ(datesAndNumbers(model), down);
     EXPECT_EQ(warnings.reported(), QStringList());
@@ -104,15 +105,15 @@ TEST_F(RecordListModelTest, ShowsOnlyItsRangeAndFilterFromEitherEnd)
 TEST_F(RecordListModelTest, LimitsSeveralKeyComponents)
 {
     // The orders to payee 3 from the third day to the fifth, in the payee key.
-    model.setOrder(key("BY_POTREB"), {2, [](Record &r) { r.setInteger("POTREB", 3); r.setInteger("DATEX", kFirstDay + 2); },
-                                      [](Record &r) { r.setInteger("POTREB", 3); r.setInteger("DATEX", kFirstDay + 4); }});
+    model.setOrder(key("BY_POTREB"), {2, [](Record &r) { r.setInteger(PLA::POTREB, 3); r.setInteger(PLA::DATEX, kFirstDay + 2); },
+                                      [](Record &r) { r.setInteger(PLA::POTREB, 3); r.setInteger(PLA::DATEX, kFirstDay + 4); }});
     model.reload();
     readAllBelow(model);
     ASSERT_EQ(model.rows(), 3 * kPerDay / test::kPayees);
     for (int row = 0; row < model.rows(); ++row) {
-        EXPECT_EQ(model.record(row).integer("POTREB"), 3);
-        EXPECT_GE(model.record(row).integer("DATEX"), kFirstDay + 2);
-        EXPECT_LE(model.record(row).integer("DATEX"), kFirstDay + 4);
+        EXPECT_EQ(model.record(row).integer(PLA::POTREB), 3);
+        EXPECT_GE(model.record(row).integer(PLA::DATEX), kFirstDay + 2);
+        EXPECT_LE(model.record(row).integer(PLA::DATEX), kFirstDay + 4);
     }
 }
 
@@ -120,10 +121,10 @@ TEST_F(RecordListModelTest, LocatesAPlaceAndReadsBothWaysFromIt)
 {
     model.setOrder(key("BY_DATE"));
     Record place(tableDef("Plat"));
-    place.setInteger("DATEX", kFirstDay + 30);
+    place.setInteger(PLA::DATEX, kFirstDay + 30);
     const int row = model.locate(place);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(model.record(row).integer("NOMER"), 30 * kPerDay + 1); // the first order of that day
+    EXPECT_EQ(model.record(row).integer(PLA::NOMER), 30 * kPerDay + 1); // the first order of that day
     EXPECT_GT(row, 0);                                                // rows above are read too
     EXPECT_LT(model.rows(), kOrders / 2);
 
@@ -138,13 +139,13 @@ TEST_F(RecordListModelTest, LocatesAPlaceAndReadsBothWaysFromIt)
 
 TEST_F(RecordListModelTest, LocatesOutsideTheRangeAtItsEnds)
 {
-    model.setOrder(key("BY_DATE"), {1, [](Record &r) { r.setInteger("DATEX", kFirstDay + 10); },
-                                    [](Record &r) { r.setInteger("DATEX", kFirstDay + 11); }});
+    model.setOrder(key("BY_DATE"), {1, [](Record &r) { r.setInteger(PLA::DATEX, kFirstDay + 10); },
+                                    [](Record &r) { r.setInteger(PLA::DATEX, kFirstDay + 11); }});
     Record place(tableDef("Plat"));
-    place.setInteger("DATEX", kFirstDay);
-    EXPECT_EQ(model.record(model.locate(place)).integer("NOMER"), 10 * kPerDay + 1);
-    place.setInteger("DATEX", kFirstDay + 40);
-    EXPECT_EQ(model.record(model.locate(place)).integer("NOMER"), 12 * kPerDay);
+    place.setInteger(PLA::DATEX, kFirstDay);
+    EXPECT_EQ(model.record(model.locate(place)).integer(PLA::NOMER), 10 * kPerDay + 1);
+    place.setInteger(PLA::DATEX, kFirstDay + 40);
+    EXPECT_EQ(model.record(model.locate(place)).integer(PLA::NOMER), 12 * kPerDay);
 }
 
 TEST(RecordListModel, FindsARecordAmongOthersWithTheSameKeyValues)
@@ -154,21 +155,21 @@ TEST(RecordListModel, FindsARecordAmongOthersWithTheSameKeyValues)
     std::vector<Record> added;
     for (const QString &name : {u"Альфа"_s, u"Проект"_s, u"Проект"_s, u"ПРОЕКТ"_s, u"проект"_s, u"Яблоко"_s}) {
         projects->prime();
-        projects->record().setText("NAME", name);
+        projects->record().setText(VID::NAME, name);
         ASSERT_TRUE(projects->addNumbered());
         added.push_back(projects->record());
     }
-    RecordListModel model(*store.session, store.messages, tableDef("Vid"), {{u"Наименование"_s, "NAME", u"@s80"_s, 100}});
+    RecordListModel model(*store.session, store.messages, tableDef("Vid"), {{u"Наименование"_s, VID::NAME, u"@s80"_s, 100}});
     ASSERT_TRUE(model.open());
     model.setOrder(projects->key("BY_NAME"));
     for (int i : {1, 3, 4}) { // the name key ignores letter case: all four stand together
         const int row = model.locateRecord(added[static_cast<std::size_t>(i)]);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(model.record(row).integer("NUMBER"), added[static_cast<std::size_t>(i)].integer("NUMBER"));
+        EXPECT_EQ(model.record(row).integer(VID::NUMBER), added[static_cast<std::size_t>(i)].integer(VID::NUMBER));
     }
     Record gone = added[2];
-    gone.setInteger("NUMBER", 99); // not in the table: the row at its place
-    EXPECT_EQ(model.record(model.locateRecord(gone)).integer("NUMBER"), added[1].integer("NUMBER"));
+    gone.setInteger(VID::NUMBER, 99); // not in the table: the row at its place
+    EXPECT_EQ(model.record(model.locateRecord(gone)).integer(VID::NUMBER), added[1].integer(VID::NUMBER));
 }
 
 } // namespace

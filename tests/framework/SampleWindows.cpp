@@ -1,6 +1,7 @@
 #include "tests/framework/SampleWindows.h"
 
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 
 namespace kovrida::test {
@@ -10,29 +11,29 @@ ProjectForm::ProjectForm(WindowContext context, FormRequest request, DayNumber t
 {
     setCaptions({QStringLiteral("Добавить новый проект ?"), QStringLiteral("Изменить проект ?"), QStringLiteral("Просмотр проекта")});
     setHelpTopic(QStringLiteral("MainMenu.htm"));
-    addField(QStringLiteral("Н&аименование"), "NAME", QStringLiteral("@s80"));
-    addField(QStringLiteral("Открыт"), "DATE_S", QStringLiteral("@d6.b"));
-    addField(QStringLiteral("Закрыт"), "DATE_E", QStringLiteral("@d6.b"));
-    addTextArea(QStringLiteral("П&римечание"), "REMARK");
+    addField(QStringLiteral("Н&аименование"), VID::NAME, QStringLiteral("@s80"));
+    addField(QStringLiteral("Открыт"), VID::DATE_S, QStringLiteral("@d6.b"));
+    addField(QStringLiteral("Закрыт"), VID::DATE_E, QStringLiteral("@d6.b"));
+    addTextArea(QStringLiteral("П&римечание"), VID::REMARK);
 }
 
 void ProjectForm::prepare(Record &record)
 {
-    if (request() == FormRequest::Insert && record.integer("DATE_S") == kNoDate)
-        record.setInteger("DATE_S", mToday);
+    if (request() == FormRequest::Insert && record.integer(VID::DATE_S) == kNoDate)
+        record.setInteger(VID::DATE_S, mToday);
 }
 
 std::optional<QString> ProjectForm::check(const Record &record) const
 {
-    const auto closed = record.integer("DATE_E");
-    if (closed != kNoDate && closed < record.integer("DATE_S"))
+    const auto closed = record.integer(VID::DATE_E);
+    if (closed != kNoDate && closed < record.integer(VID::DATE_S))
         return kProjectClosesTooEarly;
     return std::nullopt;
 }
 
 ListDescription projectList(DayNumber today)
 {
-    const auto open = [](const Record &record) { return record.integer("DATE_E") == kNoDate; };
+    const auto open = [](const Record &record) { return record.integer(VID::DATE_E) == kNoDate; };
     return {
         &tableDef("Vid"),
         QStringLiteral("Проекты"),
@@ -40,9 +41,9 @@ ListDescription projectList(DayNumber today)
         QStringLiteral("Список проектов"),
         QStringLiteral("MainMenu.htm"),
         {
-            {QStringLiteral("Наименование"), "NAME", QStringLiteral("@s80"), 300},
-            {QStringLiteral("Открыт"), "DATE_S", QStringLiteral("@d6.b"), 80},
-            {QStringLiteral("Закрыт"), "DATE_E", QStringLiteral("@d6.b"), 80},
+            {QStringLiteral("Наименование"), VID::NAME, QStringLiteral("@s80"), 300},
+            {QStringLiteral("Открыт"), VID::DATE_S, QStringLiteral("@d6.b"), 80},
+            {QStringLiteral("Закрыт"), VID::DATE_E, QStringLiteral("@d6.b"), 80},
         },
         {
             {QStringLiteral(" &1. Все"), "BY_NAME"},
@@ -64,7 +65,7 @@ public:
         : FormWindow(context, tableDef("CVid"), request, parent)
     {
         setCaptions({QStringLiteral("Добавить группу ?"), QStringLiteral("Изменить группу ?"), QStringLiteral("Просмотр группы")});
-        addField(QStringLiteral("&Наименование"), "NAME", QStringLiteral("@s40"));
+        addField(QStringLiteral("&Наименование"), CVI::NAME, QStringLiteral("@s40"));
     }
 };
 
@@ -78,7 +79,7 @@ ListDescription kindList()
         {},
         QStringLiteral("Список групп контрагентов"),
         QStringLiteral("NoSuchTopic.htm"),
-        {{QStringLiteral("Наименование"), "NAME", QStringLiteral("@s40"), 300}},
+        {{QStringLiteral("Наименование"), CVI::NAME, QStringLiteral("@s40"), 300}},
         {{QStringLiteral(" По &наименованию"), "BY_NAME"}},
         [](WindowContext context, FormRequest request, QWidget *parent) { return new KindForm(context, request, parent); },
     };

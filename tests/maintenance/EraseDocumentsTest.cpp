@@ -3,6 +3,7 @@
 // start.
 #include "maintenance/EraseDocuments.h"
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/store/StoreRows.h"
 #include "tests/support/QtPrinters.h"
@@ -35,9 +36,9 @@ protected:
         addOrder(*plat, kNoDate, 100);
         // The first order of the 15th has passed the bank.
         plat->clear();
-        plat->record().setInteger("NUMBER", 3);
+        plat->record().setInteger(PLA::NUMBER, 3);
         ASSERT_TRUE(plat->get(plat->key("KEY_1")));
-        plat->record().setInteger("D_BANK", march(16));
+        plat->record().setInteger(PLA::D_BANK, march(16));
         ASSERT_TRUE(plat->put());
     }
 

@@ -4,6 +4,7 @@
 #include "maintenance/NewDatabase.h"
 #include "store/Cp1251.h"
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
@@ -35,8 +36,8 @@ protected:
         auto setup = openTable(*store.session, "SetUp");
         setup->set();
         ASSERT_TRUE(setup->next());
-        setup->record().setInteger("LNOPRINT", 7);
-        setup->record().setText("SOTA", u"0000001210"_s);
+        setup->record().setInteger(SET::LNOPRINT, 7);
+        setup->record().setText(SET::SOTA, u"0000001210"_s);
         ASSERT_TRUE(setup->put());
     }
 
@@ -45,19 +46,19 @@ protected:
         auto plat = openTable(*store.session, "Plat");
         test::addOrder(*plat, dayNumberFromDate(QDate(2026, 3, 4)), 123456);
         Record &order = plat->record();
-        order.setInteger("PAY", 1);
-        order.setInteger("POTREB", 2);
-        order.setInteger("D_BANK", kWorkingDay);
-        order.setInteger("VID", 3);
-        order.setInteger("CHEM_VID", 2);
-        order.setInteger("QU1", 5);
-        order.setInteger("STATUS", 8);
-        order.setInteger("ACTION", 1);
-        order.setInteger("COLOR", 300);
-        order.setInteger("MARK", 1);
-        order.setText("ERASE_2", u"0123456789"_s);
-        order.setText("REMARK_1", u"Оплата по счету № 15"_s);
-        order.setText("DOC_REM", u"Заметка"_s);
+        order.setInteger(PLA::PAY, 1);
+        order.setInteger(PLA::POTREB, 2);
+        order.setInteger(PLA::D_BANK, kWorkingDay);
+        order.setInteger(PLA::VID, 3);
+        order.setInteger(PLA::CHEM_VID, 2);
+        order.setInteger(PLA::QU1, 5);
+        order.setInteger(PLA::STATUS, 8);
+        order.setInteger(PLA::ACTION, 1);
+        order.setInteger(PLA::COLOR, 300);
+        order.setInteger(PLA::MARK, 1);
+        order.setText(PLA::ERASE_2, u"0123456789"_s);
+        order.setText(PLA::REMARK_1, u"Оплата по счету № 15"_s);
+        order.setText(PLA::DOC_REM, u"Заметка"_s);
         ASSERT_TRUE(plat->put());
         test::addOrder(*plat, kNoDate, 500); // an undated order is not exported
     }
@@ -66,10 +67,10 @@ protected:
     {
         auto clients = openTable(*store.session, "Clients");
         clients->prime();
-        clients->record().setText("PAY_1", mLongName);
-        clients->record().setText("BANK1", mLongBank);
-        clients->record().setText("INN", u"7707083893"_s);
-        clients->record().setInteger("COLOR", 9);
+        clients->record().setText(CLI::PAY_1, mLongName);
+        clients->record().setText(CLI::BANK1, mLongBank);
+        clients->record().setText(CLI::INN, u"7707083893"_s);
+        clients->record().setInteger(CLI::COLOR, 9);
         ASSERT_TRUE(clients->addNumbered());
     }
 
@@ -116,8 +117,8 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     QList<std::int64_t> kinds;
     std::map<std::int64_t, std::vector<const Record *>> byKind;
     for (const Record &record : records) {
-        kinds << record.integer("FILE");
-        byKind[record.integer("FILE")].push_back(&record);
+        kinds << record.integer(SAV::FILE);
+        byKind[record.integer(SAV::FILE)].push_back(&record);
     }
     EXPECT_EQ(kinds, (QList<std::int64_t>{'-', 5, 5, 5, 6, 6, 6, 14, 14, 14, 14, 15, 15, 15, 19, 23, 23, 23, 23, 24}));
     // Every source record is counted, the undated order too.
@@ -125,75 +126,75 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(steps.back(), std::make_pair(std::int64_t{21}, std::int64_t{21}));
 
     const Record &header = records.front();
-    EXPECT_EQ(header.integer("LONG_01"), -137);
-    EXPECT_EQ(header.integer("LONG_02"), kVersionDate);
-    EXPECT_EQ(header.integer("LONG_03"), kWorkingDay);
-    EXPECT_EQ(header.integer("LONG_04"), kTime);
-    EXPECT_EQ(header.integer("LONG_05"), 1);
-    EXPECT_EQ(header.text("STRING40_01"), u"Kovrida"_s);
+    EXPECT_EQ(header.integer(SAV::LONG_01), -137);
+    EXPECT_EQ(header.integer(SAV::LONG_02), kVersionDate);
+    EXPECT_EQ(header.integer(SAV::LONG_03), kWorkingDay);
+    EXPECT_EQ(header.integer(SAV::LONG_04), kTime);
+    EXPECT_EQ(header.integer(SAV::LONG_05), 1);
+    EXPECT_EQ(header.text(SAV::STRING40_01), u"Kovrida"_s);
 
     const Record &kind = *byKind[5][1];
-    EXPECT_EQ(kind.integer("LONG_01"), 2);
-    EXPECT_EQ(kind.text("STRING40_01"), u"Клиенты"_s);
-    EXPECT_EQ(byKind[6][2]->text("STRING40_01"), u"Электронно"_s);
+    EXPECT_EQ(kind.integer(SAV::LONG_01), 2);
+    EXPECT_EQ(kind.text(SAV::STRING40_01), u"Клиенты"_s);
+    EXPECT_EQ(byKind[6][2]->text(SAV::STRING40_01), u"Электронно"_s);
 
     const Record &onTop = *byKind[14][1];
-    EXPECT_EQ(onTop.integer("LONG_01"), 2);
-    EXPECT_EQ(onTop.text("STRING40_01"), u"НДС сверху от суммы платежа"_s);
-    EXPECT_EQ(onTop.text("STRING40_02"), u"Добавить"_s);
-    EXPECT_EQ(onTop.bytes(onTop.field("MEMO_01")),
+    EXPECT_EQ(onTop.integer(SAV::LONG_01), 2);
+    EXPECT_EQ(onTop.text(SAV::STRING40_01), u"НДС сверху от суммы платежа"_s);
+    EXPECT_EQ(onTop.text(SAV::STRING40_02), u"Добавить"_s);
+    EXPECT_EQ(onTop.bytes(SAV::MEMO_01),
               *toCp1251(u"$Имя_налога_2_12345$ из рачета\u00A0$Проц_2$ равен $Сумма_2_12345$= руб."));
-    EXPECT_EQ(onTop.integer("BYTE_01"), 1);
+    EXPECT_EQ(onTop.integer(SAV::BYTE_01), 1);
 
     const Record &project = *byKind[15][2];
-    EXPECT_EQ(project.integer("LONG_01"), 3);
-    EXPECT_EQ(project.text("STRING120_01"), u"Торговля"_s);
-    EXPECT_EQ(project.integer("LONG_02"), kWorkingDay);
+    EXPECT_EQ(project.integer(SAV::LONG_01), 3);
+    EXPECT_EQ(project.text(SAV::STRING120_01), u"Торговля"_s);
+    EXPECT_EQ(project.integer(SAV::LONG_02), kWorkingDay);
 
     const Record &order = *byKind[19][0];
     const QList<std::int64_t> longs{1, dayNumberFromDate(QDate(2026, 3, 4)), 2026, 1, 1, 2, 0, kWorkingDay, 3, 2, 0, 0};
     for (int i = 0; i < longs.size(); ++i)
-        EXPECT_EQ(order.integer(u"LONG_%1"_s.arg(i + 1, 2, 10, QChar(u'0')).toStdString()), longs[i]) << "LONG_" << i + 1;
-    EXPECT_EQ(order.real(order.field("REAL_01")), 1234.56);
-    EXPECT_EQ(order.integer("BYTE_02"), 5);
-    EXPECT_EQ(order.integer("BYTE_04"), 8);
-    EXPECT_EQ(order.integer("BYTE_08"), 1);
-    EXPECT_EQ(order.integer("BYTE_10"), 255); // marker 300 is white, as 255 is
-    EXPECT_EQ(order.integer("BYTE_15"), 1);
-    EXPECT_EQ(order.text("STRING40_01"), u"0123456789"_s);
-    EXPECT_EQ(order.bytes(order.field("MEMO_01")), *toCp1251(u"Заметка"));
-    EXPECT_EQ(order.bytes(order.field("MEMO_02")), *toCp1251(u"Оплата по счету № 15"));
+        EXPECT_EQ(order.integer(order.fieldNamed(u"LONG_%1"_s.arg(i + 1, 2, 10, QChar(u'0')).toStdString())), longs[i]) << "LONG_" << i + 1;
+    EXPECT_EQ(order.real(SAV::REAL_01), 1234.56);
+    EXPECT_EQ(order.integer(SAV::BYTE_02), 5);
+    EXPECT_EQ(order.integer(SAV::BYTE_04), 8);
+    EXPECT_EQ(order.integer(SAV::BYTE_08), 1);
+    EXPECT_EQ(order.integer(SAV::BYTE_10), 255); // marker 300 is white, as 255 is
+    EXPECT_EQ(order.integer(SAV::BYTE_15), 1);
+    EXPECT_EQ(order.text(SAV::STRING40_01), u"0123456789"_s);
+    EXPECT_EQ(order.bytes(SAV::MEMO_01), *toCp1251(u"Заметка"));
+    EXPECT_EQ(order.bytes(SAV::MEMO_02), *toCp1251(u"Оплата по счету № 15"));
 
     const Record &own = *byKind[23][0];
-    EXPECT_EQ(own.text("STRING250_01"), u"Свои реквизиты"_s);
-    EXPECT_EQ(own.text("STRING40_19"), u"123"_s);
-    EXPECT_EQ(own.integer("BYTE_02"), 1);
-    EXPECT_EQ(own.integer("LONG_06"), 1);
+    EXPECT_EQ(own.text(SAV::STRING250_01), u"Свои реквизиты"_s);
+    EXPECT_EQ(own.text(SAV::STRING40_19), u"123"_s);
+    EXPECT_EQ(own.integer(SAV::BYTE_02), 1);
+    EXPECT_EQ(own.integer(SAV::LONG_06), 1);
     const Record &client = *byKind[23][3];
-    EXPECT_EQ(client.text("STRING250_01"), mLongName);
-    EXPECT_EQ(client.text("STRING40_03"), mLongName.mid(40, 40));
-    EXPECT_EQ(client.text("STRING40_04"), mLongName.mid(79, 40));
-    EXPECT_EQ(client.text("STRING120_05"), mLongBank);
-    EXPECT_EQ(client.text("STRING40_06"), QString(40, u'Е'));
-    EXPECT_EQ(client.text("STRING40_01"), u"7707083893"_s);
-    EXPECT_EQ(client.integer("BYTE_07"), 9);
-    EXPECT_EQ(client.integer("LONG_07"), 7); // the current variant's SET:LNOPRINT
-    EXPECT_EQ(client.integer("LONG_08"), 7);
-    EXPECT_EQ(client.integer("LONG_10"), 1);
+    EXPECT_EQ(client.text(SAV::STRING250_01), mLongName);
+    EXPECT_EQ(client.text(SAV::STRING40_03), mLongName.mid(40, 40));
+    EXPECT_EQ(client.text(SAV::STRING40_04), mLongName.mid(79, 40));
+    EXPECT_EQ(client.text(SAV::STRING120_05), mLongBank);
+    EXPECT_EQ(client.text(SAV::STRING40_06), QString(40, u'Е'));
+    EXPECT_EQ(client.text(SAV::STRING40_01), u"7707083893"_s);
+    EXPECT_EQ(client.integer(SAV::BYTE_07), 9);
+    EXPECT_EQ(client.integer(SAV::LONG_07), 7); // the current variant's SET:LNOPRINT
+    EXPECT_EQ(client.integer(SAV::LONG_08), 7);
+    EXPECT_EQ(client.integer(SAV::LONG_10), 1);
 
     const Record &variant = *byKind[24][0];
-    EXPECT_EQ(variant.integer("LONG_04"), 91);
-    EXPECT_EQ(variant.integer("LONG_13"), 1);
-    EXPECT_EQ(variant.integer("LONG_15"), 7);
-    EXPECT_EQ(variant.integer("LONG_16"), 1);
-    EXPECT_EQ(variant.real(variant.field("REAL_05")), 18.0);
-    EXPECT_EQ(variant.integer("BYTE_20"), 4);
-    EXPECT_EQ(variant.integer("BYTE_27"), 1);
-    EXPECT_EQ(variant.integer("BYTE_29"), 2);
-    EXPECT_EQ(variant.integer("BYTE_31"), 1);
-    EXPECT_EQ(variant.text("STRING40_01"), u"0000001210"_s);
-    EXPECT_EQ(variant.text("STRING40_04"), u"в т.ч. НДС"_s);
-    EXPECT_EQ(variant.text("STRING40_14"), u"Текущая настройка"_s);
+    EXPECT_EQ(variant.integer(SAV::LONG_04), 91);
+    EXPECT_EQ(variant.integer(SAV::LONG_13), 1);
+    EXPECT_EQ(variant.integer(SAV::LONG_15), 7);
+    EXPECT_EQ(variant.integer(SAV::LONG_16), 1);
+    EXPECT_EQ(variant.real(SAV::REAL_05), 18.0);
+    EXPECT_EQ(variant.integer(SAV::BYTE_20), 4);
+    EXPECT_EQ(variant.integer(SAV::BYTE_27), 1);
+    EXPECT_EQ(variant.integer(SAV::BYTE_29), 2);
+    EXPECT_EQ(variant.integer(SAV::BYTE_31), 1);
+    EXPECT_EQ(variant.text(SAV::STRING40_01), u"0000001210"_s);
+    EXPECT_EQ(variant.text(SAV::STRING40_04), u"в т.ч. НДС"_s);
+    EXPECT_EQ(variant.text(SAV::STRING40_14), u"Текущая настройка"_s);
 
     EXPECT_EQ(strayFiles(), QStringList{u"2026-03-05.qlt"_s});
 }

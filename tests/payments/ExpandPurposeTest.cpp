@@ -7,6 +7,7 @@
 #include "payments/TaxShare.h"
 #include "payments/VatLine.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/payments/Amount.h"
 
@@ -162,19 +163,19 @@ TEST(PurposeTemplate, ReplacesOrAddsThenCutsAndExpandsTheWholePurpose)
 TEST(PurposeTemplate, ReadsItsModeAndIsPrimedToReplaceAndExpand)
 {
     Record remark(tableDef("Remark"));
-    remark.setText("REMARK", u"Текст"_s);
-    remark.setText("TYPE_INS", u"Добавить"_s);
+    remark.setText(REM::REMARK, u"Текст"_s);
+    remark.setText(REM::TYPE_INS, u"Добавить"_s);
     EXPECT_FALSE(PurposeTemplate::fromRecord(remark).replaces);
     EXPECT_FALSE(PurposeTemplate::fromRecord(remark).expands);
 
     primeTemplate(remark);
-    EXPECT_EQ(remark.text("TYPE_INS"), u"Заменить"_s);
+    EXPECT_EQ(remark.text(REM::TYPE_INS), u"Заменить"_s);
     EXPECT_TRUE(PurposeTemplate::fromRecord(remark).replaces);
     EXPECT_TRUE(PurposeTemplate::fromRecord(remark).expands);
 
-    remark.setText("TYPE_INS", u"Добавить"_s); // a copy that expands keeps its mode
+    remark.setText(REM::TYPE_INS, u"Добавить"_s); // a copy that expands keeps its mode
     primeTemplate(remark);
-    EXPECT_EQ(remark.text("TYPE_INS"), u"Добавить"_s);
+    EXPECT_EQ(remark.text(REM::TYPE_INS), u"Добавить"_s);
 }
 
 } // namespace

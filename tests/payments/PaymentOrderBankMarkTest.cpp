@@ -2,6 +2,7 @@
 // and what is left in the file and the buffer when the transaction cannot start or the update fails.
 #include "payments/PaymentOrderBankMark.h"
 
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@ protected:
     {
         test::addOrder(table, date, 100, 2024);
         if (number != 0)
-            table.record().setInteger("NOMER", number);
-        table.record().setInteger("D_BANK", bankDate);
+            table.record().setInteger(PLA::NOMER, number);
+        table.record().setInteger(PLA::D_BANK, bankDate);
         EXPECT_TRUE(table.put());
-        const std::int64_t id = table.record().integer("NUMBER");
+        const std::int64_t id = table.record().integer(PLA::NUMBER);
         read(table, id);
         return id;
     }
@@ -38,7 +39,7 @@ protected:
     static void read(Table &table, std::int64_t id)
     {
         table.clear();
-        table.record().setInteger("NUMBER", id);
+        table.record().setInteger(PLA::NUMBER, id);
         ASSERT_TRUE(table.get(table.key("KEY_1")));
     }
 
@@ -48,7 +49,7 @@ protected:
         auto other = mStore.newSession();
         auto plat = test::openTable(*other, "Plat");
         read(*plat, id);
-        return plat->record().integer("D_BANK");
+        return plat->record().integer(PLA::D_BANK);
     }
 
     test::StoreFixture mStore;
@@ -63,7 +64,7 @@ TEST_F(PaymentOrderBankMarkTest, SetsTheMarkOnTheWorkingDateOrAnotherDate)
     EXPECT_EQ(mark.shownDate(), kWorkingDay);
     EXPECT_EQ(mark.store(day(2024, 3, 4)), PaymentOrderBankMark::Result::Stored);
     EXPECT_EQ(storedBankDate(id), day(2024, 3, 4));
-    EXPECT_EQ(mPlat->record().integer("D_BANK"), day(2024, 3, 4));
+    EXPECT_EQ(mPlat->record().integer(PLA::D_BANK), day(2024, 3, 4));
     EXPECT_EQ(PaymentOrderBankMark::message(PaymentOrderBankMark::Result::Stored), std::nullopt);
 }
 
@@ -92,7 +93,7 @@ TEST_F(PaymentOrderBankMarkTest, WhenTheTransactionCannotStartNothingChanges)
     }));
     EXPECT_EQ(result, PaymentOrderBankMark::Result::NoAccess);
     EXPECT_EQ(storedBankDate(id), kNoDate);
-    EXPECT_EQ(mPlat->record().integer("D_BANK"), kNoDate);
+    EXPECT_EQ(mPlat->record().integer(PLA::D_BANK), kNoDate);
     const auto message = PaymentOrderBankMark::message(result);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->title, u"Сообщение"_s);
@@ -109,7 +110,7 @@ TEST_F(PaymentOrderBankMarkTest, AFailedUpdateIsRolledBackAndTheBufferKeepsTheFi
     auto other = mStore.newSession();
     auto theirs = test::openTable(*other, "Plat");
     read(*theirs, id);
-    theirs->record().setDecimal("S1", money(999)); // changed elsewhere since the list read it
+    theirs->record().setDecimal(PLA::S1, money(999)); // changed elsewhere since the list read it
     ASSERT_TRUE(theirs->put());
 
     PaymentOrderBankMark mark(*mStore.session, *mPlat, kWorkingDay);
@@ -117,7 +118,7 @@ TEST_F(PaymentOrderBankMarkTest, AFailedUpdateIsRolledBackAndTheBufferKeepsTheFi
     EXPECT_EQ(result, PaymentOrderBankMark::Result::Failed);
     EXPECT_EQ(mPlat->error().code, ErrorCode::RecordChanged);
     EXPECT_EQ(storedBankDate(id), day(2024, 3, 2));
-    EXPECT_EQ(mPlat->record().integer("D_BANK"), day(2024, 3, 2));
+    EXPECT_EQ(mPlat->record().integer(PLA::D_BANK), day(2024, 3, 2));
     EXPECT_EQ(PaymentOrderBankMark::message(result)->text, u" Не удалось выполнить операцию !"_s);
 }
 
@@ -134,7 +135,7 @@ TEST_F(PaymentOrderBankMarkTest, AsksAboutANumberAnotherOrderOfTheYearCarries)
     EXPECT_EQ(question->title, u"Сообщение"_s);
     EXPECT_EQ(question->text, u" Номер платежного документа: 7 уже был использован 09.01.2024 г. !|| Продолжить выполнение операции ?"_s);
     EXPECT_EQ(question->buttons, (QStringList {u"&1. Да"_s, u"&2. Нет"_s}));
-    EXPECT_EQ(mPlat->record().integer("NUMBER"), id); // the buffer still holds the order
+    EXPECT_EQ(mPlat->record().integer(PLA::NUMBER), id); // the buffer still holds the order
 
     addOrder(*mPlat, day(2024, 3, 2), kNoDate, 108); // a number of its own
     EXPECT_EQ(PaymentOrderBankMark(*mStore.session, *mPlat, kWorkingDay).numberQuestion(true), std::nullopt);

@@ -5,6 +5,7 @@
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/payments/Amount.h"
 #include "tests/support/StoreFixture.h"
@@ -38,7 +39,7 @@ protected:
     void storeOrder(std::int64_t kopecks, DayNumber bankDate = kNoDate)
     {
         mNumber = test::addOrder(*mPlat, day(2024, 3, 1), kopecks, 2024);
-        mPlat->record().setInteger("D_BANK", bankDate);
+        mPlat->record().setInteger(PLA::D_BANK, bankDate);
         PaymentOrder(mPlat->record()).setPurpose(u"Оплата по счету"_s);
         ASSERT_TRUE(mPlat->put());
         readBack(*mPlat);
@@ -47,7 +48,7 @@ protected:
     void readBack(Table &table)
     {
         table.clear();
-        table.record().setInteger("NUMBER", 1);
+        table.record().setInteger(PLA::NUMBER, 1);
         ASSERT_TRUE(table.get(table.key("KEY_1")));
     }
 
@@ -111,28 +112,28 @@ TEST_F(PaymentOrderEditorTest, AnOrderPassedThroughTheBankIsOnlyViewedAndNeverDe
 TEST_F(PaymentOrderEditorTest, InsertPrimesTheNumberedOrderAndSavingWritesYearAndRemark)
 {
     mPlat->prime();
-    mPlat->record().setInteger("YEAR", 2024);
+    mPlat->record().setInteger(PLA::YEAR, 2024);
     ASSERT_TRUE(mPlat->addNumbered());
-    mPlat->record().setInteger("YEAR", 0); // a fresh order, as the list leaves it
+    mPlat->record().setInteger(PLA::YEAR, 0); // a fresh order, as the list leaves it
 
     PaymentOrderEditor editor(*mPlat, FormRequest::Insert, mDefaults, day(2024, 12, 30));
     EXPECT_EQ(editor.caption(), u"Добавить платежку ?"_s);
-    EXPECT_EQ(editor.record().integer("DATEX"), day(2025, 1, 2));
+    EXPECT_EQ(editor.record().integer(PLA::DATEX), day(2025, 1, 2));
     editor.setPurpose(u"Оплата аренды"_s);
     editor.setIndicator(BudgetIndicator::BudgetCode, u"18210102010011000110"_s);
     editor.setIndicator(BudgetIndicator::TaxPeriod, u"МС.12.2024"_s);
-    editor.record().setInteger("DATEX", day(2024, 12, 31)); // the user moves the date back
+    editor.record().setInteger(PLA::DATEX, day(2024, 12, 31)); // the user moves the date back
     ASSERT_TRUE(editor.save());
 
     const Record order = stored();
-    EXPECT_EQ(order.integer("YEAR"), 2024);
-    EXPECT_EQ(order.integer("NOMER"), 1);
-    EXPECT_EQ(order.integer("PAY"), 1);
-    const PaymentOrderRemark remark = PaymentOrderRemark::split(order.text("REMARK_1"));
+    EXPECT_EQ(order.integer(PLA::YEAR), 2024);
+    EXPECT_EQ(order.integer(PLA::NOMER), 1);
+    EXPECT_EQ(order.integer(PLA::PAY), 1);
+    const PaymentOrderRemark remark = PaymentOrderRemark::split(order.text(PLA::REMARK_1));
     EXPECT_EQ(remark.purpose, u"Оплата аренды"_s);
     EXPECT_EQ(remark.indicator(BudgetIndicator::BudgetCode), u"18210102010011000110"_s);
     EXPECT_EQ(remark.indicator(BudgetIndicator::TaxPeriod), u"МС.12.2024"_s);
-    EXPECT_EQ(order.text("REMARK_1").mid(890, 10), u"МС.12.2024"_s);
+    EXPECT_EQ(order.text(PLA::REMARK_1).mid(890, 10), u"МС.12.2024"_s);
 }
 
 TEST_F(PaymentOrderEditorTest, AFailedSaveSaysWhyAndLeavesTheFileAndTheFormsValues)
@@ -145,7 +146,7 @@ TEST_F(PaymentOrderEditorTest, AFailedSaveSaysWhyAndLeavesTheFileAndTheFormsValu
     EXPECT_EQ(editor.error().operation, StoreOperation::Update);
     EXPECT_TRUE(mStore.box.shown().empty()); // the form shows it
     EXPECT_EQ(editor.purpose(), u"Оплата 中"_s);
-    EXPECT_EQ(PaymentOrderRemark::split(stored().text("REMARK_1")).purpose, u"Оплата по счету"_s);
+    EXPECT_EQ(PaymentOrderRemark::split(stored().text(PLA::REMARK_1)).purpose, u"Оплата по счету"_s);
 }
 
 TEST_F(PaymentOrderEditorTest, DeleteRemovesTheOrder)
@@ -165,7 +166,7 @@ TEST_F(PaymentOrderEditorTest, VatLineNeedsAnAmountAndIsAddedOnYes)
     EXPECT_EQ(step.message.text, u" Для расчета НДС необходимо указать сумму документа !"_s);
     EXPECT_EQ(step.message.icon, MessageIcon::Warning);
 
-    editor.record().setDecimal("S1", amount("120.00"));
+    editor.record().setDecimal(PLA::S1, amount("120.00"));
     editor.setPurpose(u"Оплата по счету\r\n"_s);
     step = editor.vatLineStep();
     ASSERT_TRUE(step.asksToAdd);
@@ -202,31 +203,31 @@ TEST_F(PaymentOrderEditorTest, TemplateIsExpandedForTheOrdersAmount)
 TEST_F(PaymentOrderEditorTest, BlackListedPayeeIsTakenOffTheOrder)
 {
     storeOrder(100);
-    mPlat->record().setInteger("POTREB", 12);
+    mPlat->record().setInteger(PLA::POTREB, 12);
     PaymentOrderEditor editor(*mPlat, FormRequest::Change, mDefaults, kWorkingDay);
     Record payee(tableDef("Clients"));
-    payee.setInteger("NOMER", 12);
+    payee.setInteger(CLI::NOMER, 12);
     EXPECT_EQ(editor.checkPayee(payee), std::nullopt);
-    EXPECT_EQ(editor.record().integer("POTREB"), 12);
+    EXPECT_EQ(editor.record().integer(PLA::POTREB), 12);
 
-    payee.setInteger("BLACKLIS", 1);
+    payee.setInteger(CLI::BLACKLIS, 1);
     const auto notice = editor.checkPayee(payee);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, u" Операции по клиенту запрещены - он в черном списке !"_s);
     EXPECT_EQ(notice->icon, MessageIcon::Information);
-    EXPECT_EQ(editor.record().integer("POTREB"), 0);
+    EXPECT_EQ(editor.record().integer(PLA::POTREB), 0);
 
-    editor.record().setInteger("PAY", 9);
+    editor.record().setInteger(PLA::PAY, 9);
     EXPECT_EQ(PaymentOrderEditor::defaultPayerQuestion().text, u" Установить предприятие по умолчанию из настройки программы ?"_s);
     editor.useDefaultPayer();
-    EXPECT_EQ(editor.record().integer("PAY"), 1);
+    EXPECT_EQ(editor.record().integer(PLA::PAY), 1);
 }
 
 TEST_F(PaymentOrderEditorTest, ReminderOfACounterparty)
 {
     Record client(tableDef("Clients"));
     EXPECT_EQ(counterpartyReminder(client), std::nullopt);
-    client.setText("MESSAGEX", u"Счет только в рублях"_s);
+    client.setText(CLI::MESSAGEX, u"Счет только в рублях"_s);
     const auto reminder = counterpartyReminder(client);
     ASSERT_TRUE(reminder);
     EXPECT_EQ(reminder->title, u"Сообщение"_s);
@@ -236,15 +237,15 @@ TEST_F(PaymentOrderEditorTest, ReminderOfACounterparty)
 TEST_F(PaymentOrderEditorTest, MarksAndDatesOfTheForm)
 {
     storeOrder(100, day(2024, 3, 4));
-    mPlat->record().setInteger("COLOR", 25);
-    mPlat->record().setInteger("ERASE_3", 1);
+    mPlat->record().setInteger(PLA::COLOR, 25);
+    mPlat->record().setInteger(PLA::ERASE_3, 1);
     PaymentOrderEditor editor(*mPlat, FormRequest::View, mDefaults, kWorkingDay);
-    EXPECT_EQ(editor.record().integer("COLOR"), 0);
+    EXPECT_EQ(editor.record().integer(PLA::COLOR), 0);
     EXPECT_FALSE(editor.paymentKindShown());
     EXPECT_EQ(editor.bankPassageText(), u"Выписка от 04.03.2024 г."_s);
 
     editor.dueDateFromDate();
-    EXPECT_EQ(editor.record().integer("SR1"), day(2024, 3, 4));
+    EXPECT_EQ(editor.record().integer(PLA::SR1), day(2024, 3, 4));
     editor.dropDateOnPurpose();
     EXPECT_EQ(editor.purpose(), u"Оплата по счету 01.03.2024 г."_s);
 }

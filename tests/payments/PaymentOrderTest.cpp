@@ -4,6 +4,7 @@
 
 #include "payments/PaymentOrderDefaults.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/support/StoreFixture.h"
 
@@ -131,7 +132,7 @@ TEST(PaymentOrder, RemarkWithCyrillicToTheLastColumnSurvivesTheStore)
 
     auto other = store.newSession();
     auto again = test::openTable(*other, "Plat");
-    again->record().setInteger("NUMBER", plat->record().integer("NUMBER"));
+    again->record().setInteger(PLA::NUMBER, plat->record().integer(PLA::NUMBER));
     ASSERT_TRUE(again->get(again->key("KEY_1")));
     const PaymentOrderRemark back = PaymentOrder(again->record()).remark();
     EXPECT_EQ(back.purpose, fullRemark().purpose);
@@ -147,10 +148,10 @@ TEST(PaymentOrder, YearFollowsTheDate)
         std::int64_t year;
     } cases[] = {{day(2023, 12, 31), 2023}, {day(2024, 1, 1), 2024}, {kNoDate, 0}};
     for (const auto &c : cases) {
-        record.setInteger("YEAR", 1999);
-        record.setInteger("DATEX", c.date);
+        record.setInteger(PLA::YEAR, 1999);
+        record.setInteger(PLA::DATEX, c.date);
         order.rebuildYear();
-        EXPECT_EQ(record.integer("YEAR"), c.year) << formatDate(c.date).toStdString();
+        EXPECT_EQ(record.integer(PLA::YEAR), c.year) << formatDate(c.date).toStdString();
     }
 }
 
@@ -172,27 +173,27 @@ PaymentOrderDefaults variant()
 TEST(PaymentOrder, FreshOrderTakesTheVariantsDefaultsAndTheMovedWorkingDate)
 {
     Record record(tableDef("Plat"));
-    record.setInteger("NOMER", 17); // given by the list's numbering
-    record.setDecimal("S1", money(500));
-    record.setInteger("D_BANK", day(2024, 1, 1));
+    record.setInteger(PLA::NOMER, 17); // given by the list's numbering
+    record.setDecimal(PLA::S1, money(500));
+    record.setInteger(PLA::D_BANK, day(2024, 1, 1));
     PaymentOrder(record).prime(variant(), day(2024, 12, 30));
 
     const DayNumber date = day(2025, 1, 1);
-    EXPECT_EQ(record.integer("DATEX"), date);
-    EXPECT_EQ(record.integer("USL_1"), date);
-    EXPECT_EQ(record.integer("SR1"), date);
-    EXPECT_EQ(record.integer("YEAR"), 2025);
-    EXPECT_EQ(record.integer("NOMER"), 17);
-    EXPECT_EQ(record.integer("PAY"), 3);
-    EXPECT_EQ(record.integer("POTREB"), 3); // no payee yet: the enterprise stands in
-    EXPECT_EQ(record.integer("QU1"), 5);
-    EXPECT_EQ(record.integer("CHEM_VID"), 4);
-    EXPECT_EQ(record.integer("KE"), 2);
-    EXPECT_EQ(record.integer("ERASE_3"), 1);
-    EXPECT_EQ(record.integer("STATUS"), 8);
-    EXPECT_EQ(record.integer("VID"), 6);
-    EXPECT_TRUE(record.decimal("S1").isZero());
-    EXPECT_EQ(record.integer("D_BANK"), kNoDate);
+    EXPECT_EQ(record.integer(PLA::DATEX), date);
+    EXPECT_EQ(record.integer(PLA::USL_1), date);
+    EXPECT_EQ(record.integer(PLA::SR1), date);
+    EXPECT_EQ(record.integer(PLA::YEAR), 2025);
+    EXPECT_EQ(record.integer(PLA::NOMER), 17);
+    EXPECT_EQ(record.integer(PLA::PAY), 3);
+    EXPECT_EQ(record.integer(PLA::POTREB), 3); // no payee yet: the enterprise stands in
+    EXPECT_EQ(record.integer(PLA::QU1), 5);
+    EXPECT_EQ(record.integer(PLA::CHEM_VID), 4);
+    EXPECT_EQ(record.integer(PLA::KE), 2);
+    EXPECT_EQ(record.integer(PLA::ERASE_3), 1);
+    EXPECT_EQ(record.integer(PLA::STATUS), 8);
+    EXPECT_EQ(record.integer(PLA::VID), 6);
+    EXPECT_TRUE(record.decimal(PLA::S1).isZero());
+    EXPECT_EQ(record.integer(PLA::D_BANK), kNoDate);
 }
 
 TEST(PaymentOrder, FreshOrdersPayeeDependsOnTheVariant)
@@ -210,13 +211,13 @@ TEST(PaymentOrder, FreshOrdersPayeeDependsOnTheVariant)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Record record(tableDef("Plat"));
-        record.setInteger("POTREB", c.payeeBefore);
+        record.setInteger(PLA::POTREB, c.payeeBefore);
         PaymentOrderDefaults d = variant();
         d.askPayee = c.askPayee;
         d.setDueDate = false;
         PaymentOrder(record).prime(d, day(2024, 3, 1));
-        EXPECT_EQ(record.integer("POTREB"), c.payeeAfter);
-        EXPECT_EQ(record.integer("SR1"), kNoDate);
+        EXPECT_EQ(record.integer(PLA::POTREB), c.payeeAfter);
+        EXPECT_EQ(record.integer(PLA::SR1), kNoDate);
     }
 }
 
@@ -237,27 +238,27 @@ TEST(PaymentOrder, CopyMovesToTheNewDateAndItsDueDateKeepsItsDistance)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Record record(tableDef("Plat"));
-        record.setInteger("YEAR", 2023);
-        record.setInteger("DATEX", c.date);
-        record.setInteger("USL_1", c.date);
-        record.setInteger("SR1", c.dueDate);
-        record.setInteger("D_BANK", day(2024, 3, 20));
-        record.setInteger("PAY", 7);
-        record.setInteger("MARK", 1);
-        record.setDecimal("S1", money(12345));
+        record.setInteger(PLA::YEAR, 2023);
+        record.setInteger(PLA::DATEX, c.date);
+        record.setInteger(PLA::USL_1, c.date);
+        record.setInteger(PLA::SR1, c.dueDate);
+        record.setInteger(PLA::D_BANK, day(2024, 3, 20));
+        record.setInteger(PLA::PAY, 7);
+        record.setInteger(PLA::MARK, 1);
+        record.setDecimal(PLA::S1, money(12345));
         PaymentOrder(record).setPurpose(u"Копия"_s);
         PaymentOrderDefaults d = variant();
         d.dayOffset = c.offset;
         PaymentOrder(record).prime(d, c.workingDate);
 
-        EXPECT_EQ(record.integer("DATEX"), c.newDate);
-        EXPECT_EQ(record.integer("SR1"), c.newDueDate);
-        EXPECT_EQ(record.integer("YEAR"), c.year);
-        EXPECT_EQ(record.integer("D_BANK"), kNoDate);
-        EXPECT_EQ(record.integer("USL_1"), c.date); // the copy keeps what it copied
-        EXPECT_EQ(record.integer("PAY"), 7);
-        EXPECT_EQ(record.integer("MARK"), 1);
-        EXPECT_EQ(record.decimal("S1"), money(12345));
+        EXPECT_EQ(record.integer(PLA::DATEX), c.newDate);
+        EXPECT_EQ(record.integer(PLA::SR1), c.newDueDate);
+        EXPECT_EQ(record.integer(PLA::YEAR), c.year);
+        EXPECT_EQ(record.integer(PLA::D_BANK), kNoDate);
+        EXPECT_EQ(record.integer(PLA::USL_1), c.date); // the copy keeps what it copied
+        EXPECT_EQ(record.integer(PLA::PAY), 7);
+        EXPECT_EQ(record.integer(PLA::MARK), 1);
+        EXPECT_EQ(record.decimal(PLA::S1), money(12345));
         EXPECT_EQ(PaymentOrder(record).purpose(), u"Копия"_s);
     }
 }
@@ -266,7 +267,7 @@ TEST(PaymentOrder, BankPassageText)
 {
     Record record(tableDef("Plat"));
     EXPECT_EQ(PaymentOrder(record).bankPassageText(), u"Нет выписки из банка"_s);
-    record.setInteger("D_BANK", day(2024, 3, 5));
+    record.setInteger(PLA::D_BANK, day(2024, 3, 5));
     EXPECT_EQ(PaymentOrder(record).bankPassageText(), u"Выписка от 05.03.2024 г."_s);
 }
 

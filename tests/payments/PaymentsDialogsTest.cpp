@@ -7,6 +7,7 @@
 #include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
 #include "shell/WorkingDate.h"
+#include "store/Fields.h"
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
@@ -167,9 +168,9 @@ TEST(BankMarkDialogTest, SetsAndClearsTheMarkOfAnOrder)
     const auto readBack = [&] {
         auto other = store.newSession();
         auto table = test::openTable(*other, "Plat");
-        table->record().setInteger("NUMBER", 1);
+        table->record().setInteger(PLA::NUMBER, 1);
         EXPECT_TRUE(table->get(table->key("KEY_1")));
-        return table->record().integer("D_BANK");
+        return table->record().integer(PLA::D_BANK);
     };
 
     test::ModalScript setMark([&](QDialog &dialog) {

@@ -2,6 +2,8 @@
 // holds afterwards.
 #include "payments/ui/PlatForm.h"
 
+#include "store/Fields.h"
+
 #include "app/ProgramLookups.h"
 #include "framework/ui/FormWindow.h"
 #include "framework/ui/ListWindow.h"
@@ -82,9 +84,9 @@ protected:
     void addClient(const QString &name, bool blackListed)
     {
         clients->prime();
-        clients->record().setText("PAY_1", name);
-        clients->record().setText("INN", u"7707083893"_s);
-        clients->record().setInteger("BLACKLIS", blackListed ? 1 : 0);
+        clients->record().setText(CLI::PAY_1, name);
+        clients->record().setText(CLI::INN, u"7707083893"_s);
+        clients->record().setInteger(CLI::BLACKLIS, blackListed ? 1 : 0);
         ASSERT_TRUE(clients->addNumbered());
     }
 
@@ -93,10 +95,10 @@ protected:
     {
         test::addOrder(*plat, day(2024, 3, 10), 100000, 2024);
         Record &order = plat->record();
-        order.setInteger("SR1", day(2024, 3, 15));
-        order.setInteger("POTREB", 3);
-        order.setInteger("PAY", 1);
-        order.setInteger("D_BANK", bankDate);
+        order.setInteger(PLA::SR1, day(2024, 3, 15));
+        order.setInteger(PLA::POTREB, 3);
+        order.setInteger(PLA::PAY, 1);
+        order.setInteger(PLA::D_BANK, bankDate);
         PaymentOrder(order).setPurpose(u"Оплата по счету 5"_s);
         ASSERT_TRUE(plat->put());
         readOrder(*plat, 1);
@@ -105,7 +107,7 @@ protected:
     static void readOrder(Table &table, std::int64_t number)
     {
         table.clear();
-        table.record().setInteger("NUMBER", number);
+        table.record().setInteger(PLA::NUMBER, number);
         ASSERT_TRUE(table.get(table.key("KEY_1")));
     }
 
@@ -115,7 +117,7 @@ protected:
         auto other = store.newSession();
         auto table = test::openTable(*other, "Plat");
         table->clear();
-        table->record().setInteger("NUMBER", number);
+        table->record().setInteger(PLA::NUMBER, number);
         if (!table->get(table->key("KEY_1")))
             return std::nullopt;
         return table->record();
@@ -172,12 +174,12 @@ TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
     EXPECT_TRUE(form->completed());
     const auto order = stored(1);
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->decimal("S1"), amount("1500.50"));
-    EXPECT_EQ(order->integer("POTREB"), 3);
-    EXPECT_EQ(order->integer("PAY"), 1);
-    EXPECT_EQ(order->integer("QU1"), 5);
-    EXPECT_EQ(order->integer("YEAR"), 2024);
-    EXPECT_EQ(order->integer("DATEX"), day(2024, 4, 1));
+    EXPECT_EQ(order->decimal(PLA::S1), amount("1500.50"));
+    EXPECT_EQ(order->integer(PLA::POTREB), 3);
+    EXPECT_EQ(order->integer(PLA::PAY), 1);
+    EXPECT_EQ(order->integer(PLA::QU1), 5);
+    EXPECT_EQ(order->integer(PLA::YEAR), 2024);
+    EXPECT_EQ(order->integer(PLA::DATEX), day(2024, 4, 1));
     EXPECT_EQ(remarkOf(*order).purpose, u"За товар"_s);
     EXPECT_EQ(remarkOf(*order).indicator(BudgetIndicator::Oktmo), u"45000000"_s);
 }
@@ -210,10 +212,10 @@ TEST_F(PlatFormTest, CopyMovesToTheWorkingDateKeepingTheDueDateDistance)
 
     const auto copy = stored(2);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->integer("NOMER"), 2);
-    EXPECT_EQ(copy->decimal("S1"), amount("1000.00"));
-    EXPECT_EQ(copy->integer("SR1"), day(2024, 4, 6));
-    EXPECT_EQ(stored(1)->integer("DATEX"), day(2024, 3, 10));
+    EXPECT_EQ(copy->integer(PLA::NOMER), 2);
+    EXPECT_EQ(copy->decimal(PLA::S1), amount("1000.00"));
+    EXPECT_EQ(copy->integer(PLA::SR1), day(2024, 4, 6));
+    EXPECT_EQ(stored(1)->integer(PLA::DATEX), day(2024, 3, 10));
 }
 
 TEST_F(PlatFormTest, PostedOrderOpensReadOnlyForChange)
@@ -233,7 +235,7 @@ TEST_F(PlatFormTest, PostedOrderOpensReadOnlyForChange)
     type(child<QLineEdit>(*form, u"amount"_s), u"9"_s);
     QTest::keyClick(child<QLineEdit>(*form, u"amount"_s), Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(stored(1)->decimal("S1"), amount("1000.00"));
+    EXPECT_EQ(stored(1)->decimal(PLA::S1), amount("1000.00"));
     EXPECT_TRUE(store.box.shown().empty());
 }
 
@@ -256,7 +258,7 @@ TEST_F(PlatFormTest, BlackListedPayeeIsTakenOffTheOrder)
     lookups.choosePayee = [this](QWidget *, std::int64_t current) -> std::optional<Record> {
         EXPECT_EQ(current, 3);
         clients->clear();
-        clients->record().setInteger("NOMER", 2);
+        clients->record().setInteger(CLI::NOMER, 2);
         EXPECT_TRUE(clients->get(clients->key("BY_NUMBER")));
         return clients->record();
     };
@@ -268,7 +270,7 @@ TEST_F(PlatFormTest, BlackListedPayeeIsTakenOffTheOrder)
     EXPECT_EQ(child<QLineEdit>(*form, u"payeeNumber"_s)->text(), u"0"_s);
     EXPECT_EQ(shownName(*form, u"payee"_s), QString());
     QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
-    EXPECT_EQ(stored(1)->integer("POTREB"), 0);
+    EXPECT_EQ(stored(1)->integer(PLA::POTREB), 0);
 }
 
 TEST_F(PlatFormTest, TypedNumberOfABlackListedPayeeIsTaken)
@@ -336,10 +338,10 @@ TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)
     for (const auto &[name, text] : {std::pair{u"Аренда"_s, u"Аренда, в т.ч. НДС $Сумма_1_12345$"_s},
                                      std::pair{u"Связь"_s, u"Услуги связи"_s}}) {
         remarks->prime();
-        remarks->record().setText("NAME", name);
-        remarks->record().setText("REMARK", text);
-        remarks->record().setText("TYPE_INS", u"Добавить"_s);
-        remarks->record().setInteger("CALC", 1);
+        remarks->record().setText(REM::NAME, name);
+        remarks->record().setText(REM::REMARK, text);
+        remarks->record().setText(REM::TYPE_INS, u"Добавить"_s);
+        remarks->record().setInteger(REM::CALC, 1);
         ASSERT_TRUE(remarks->addNumbered());
     }
     settings.taxes[0] = {u"НДС"_s, amount("20.00"), true};
@@ -383,7 +385,7 @@ TEST_F(PlatFormTest, ThePayeeIsChosenFromTheCounterpartyListOfTheProgram)
         auto *list = qobject_cast<ListWindow *>(&dialog);
         ASSERT_TRUE(list);
         ASSERT_TRUE(list->currentRecord());
-        EXPECT_EQ(list->currentRecord()->text("PAY_1"), u"ООО Получатель"_s);
+        EXPECT_EQ(list->currentRecord()->text(CLI::PAY_1), u"ООО Получатель"_s);
         QTableView *rows = list->view();
         rows->setFocus();
         QTest::keyClick(rows, Qt::Key_Up);
@@ -393,7 +395,7 @@ TEST_F(PlatFormTest, ThePayeeIsChosenFromTheCounterpartyListOfTheProgram)
     EXPECT_TRUE(choose.played());
     EXPECT_EQ(child<QLineEdit>(*form, u"payeeNumber"_s)->text(), u"4"_s);
     QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
-    EXPECT_EQ(stored(1)->integer("POTREB"), 4);
+    EXPECT_EQ(stored(1)->integer(PLA::POTREB), 4);
 }
 
 } // namespace
@@ -438,7 +440,7 @@ public:
     explicit ProjectDateForm(WindowContext context)
         : FormWindow(context, tableDef("Vid"), FormRequest::Insert)
     {
-        addField(u"Открыт"_s, "DATE_S", u"@d6.b"_s);
+        addField(u"Открыт"_s, VID::DATE_S, u"@d6.b"_s);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "framework/ui/ListWindow.h"
 #include "payments/ui/RemarkForm.h"
 #include "payments/ui/RemarkPanel.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/payments/Amount.h"
 #include "tests/payments/Typing.h"
@@ -56,7 +57,7 @@ protected:
     {
         auto remarks = test::openTable(*store.session, "Remark");
         remarks->clear();
-        remarks->record().setInteger("NUMBER", number);
+        remarks->record().setInteger(REM::NUMBER, number);
         if (!remarks->get(remarks->key("BY_NUMBER")))
             return std::nullopt;
         return remarks->record();
@@ -86,9 +87,9 @@ TEST_F(RemarkListTest, NewTemplateReplacesAndExpandsUnlessTheUserChoosesOtherwis
 
     const auto saved = stored(1);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("NAME"), u"Аренда"_s);
-    EXPECT_EQ(saved->text("TYPE_INS"), u"Добавить"_s);
-    EXPECT_EQ(saved->integer("CALC"), 1);
+    EXPECT_EQ(saved->text(REM::NAME), u"Аренда"_s);
+    EXPECT_EQ(saved->text(REM::TYPE_INS), u"Добавить"_s);
+    EXPECT_EQ(saved->integer(REM::CALC), 1);
 
     auto *panel = list->findChild<RemarkPanel *>();
     ASSERT_NE(panel, nullptr);
@@ -101,10 +102,10 @@ TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)
 {
     auto remarks = test::openTable(*store.session, "Remark");
     remarks->prime();
-    remarks->record().setText("NAME", u"Связь"_s);
-    remarks->record().setText("REMARK", u"Услуги связи"_s);
-    remarks->record().setText("TYPE_INS", u"Добавить"_s);
-    remarks->record().setInteger("CALC", 0);
+    remarks->record().setText(REM::NAME, u"Связь"_s);
+    remarks->record().setText(REM::REMARK, u"Услуги связи"_s);
+    remarks->record().setText(REM::TYPE_INS, u"Добавить"_s);
+    remarks->record().setInteger(REM::CALC, 0);
     ASSERT_TRUE(remarks->addNumbered());
     auto list = open();
     QTest::mouseClick(list->findChild<RemarkPanel *>()->copyButton(), Qt::LeftButton);
@@ -117,8 +118,8 @@ TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)
     QTest::keyClick(child<QPlainTextEdit>(*copy, u"text"_s), Qt::Key_Return, Qt::ControlModifier);
     const auto saved = stored(2);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->text("REMARK"), u"Услуги связи"_s);
-    EXPECT_EQ(saved->integer("CALC"), 1);
+    EXPECT_EQ(saved->text(REM::REMARK), u"Услуги связи"_s);
+    EXPECT_EQ(saved->integer(REM::CALC), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // warning when the layouts cannot be removed.
 #include "shell/PreferencesReset.h"
 
+#include "store/Fields.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
@@ -29,7 +30,7 @@ protected:
         preferences->setValue(u"Windows/BrwPlat/Width"_s, 640);
         auto formats = openTable(*store.session, "BrwSet");
         formats->clear();
-        formats->record().setText("IDBROWSE", u"BrwPlat"_s);
+        formats->record().setText(BRW::IDBROWSE, u"BrwPlat"_s);
         ASSERT_TRUE(formats->add());
         ASSERT_TRUE(QFile::exists(store.paths.listFormatFile));
     }

@@ -4,6 +4,7 @@
 
 #include "maintenance/NewDatabase.h"
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "tests/store/RefusedWrites.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
@@ -74,10 +75,10 @@ protected:
     std::int64_t addVariant(const QString &name, std::int64_t registerMode = 1)
     {
         EXPECT_TRUE(primeNewVariant(*setup));
-        setup->record().setText("NAME", name);
-        setup->record().setInteger("REGISTER", registerMode);
+        setup->record().setText(SET::NAME, name);
+        setup->record().setInteger(SET::REGISTER, registerMode);
         EXPECT_TRUE(setup->put());
-        return setup->record().integer("AUTOX");
+        return setup->record().integer(SET::AUTOX);
     }
 
     // The numbers of the variants marked current, in number order.
@@ -86,8 +87,8 @@ protected:
         std::vector<std::int64_t> numbers;
         setup->set(setup->key("BY_AUTO"));
         while (setup->next())
-            if (setup->record().integer("CURRENTX") == 1)
-                numbers.push_back(setup->record().integer("AUTOX"));
+            if (setup->record().integer(SET::CURRENTX) == 1)
+                numbers.push_back(setup->record().integer(SET::AUTOX));
         return numbers;
     }
 
@@ -99,34 +100,34 @@ TEST_F(SettingsVariantsTest, NewVariantHasTheDefaultsAndIsNotCurrent)
 {
     ASSERT_TRUE(primeNewVariant(*setup));
     const Record &variant = setup->record();
-    EXPECT_EQ(variant.integer("AUTOX"), 2);
-    EXPECT_EQ(variant.integer("CURRENTX"), 0);
-    EXPECT_EQ(variant.text("NAME"), u"Вариант настройки программы"_s);
-    EXPECT_EQ(variant.real(variant.field("NDS")), 18.0);
-    EXPECT_EQ(variant.real(variant.field("PROCENT_NALOG_1")), 18.0);
-    EXPECT_EQ(variant.real(variant.field("PROCENT_NALOG_2")), 18.0);
-    EXPECT_EQ(variant.text("NAME_NALOG_1"), u"НДС"_s);
-    EXPECT_EQ(variant.text("NAME_NALOG_2"), u"в т.ч. НДС"_s);
-    EXPECT_EQ(variant.integer("PERIOD"), kPeriodYear);
-    EXPECT_EQ(variant.integer("FORMATS"), 14);
-    EXPECT_EQ(variant.integer("LNOPRINT"), 5);
-    EXPECT_EQ(variant.text("DOPOLN"), u"Цены действительны в течение 5 банковских дней"_s);
+    EXPECT_EQ(variant.integer(SET::AUTOX), 2);
+    EXPECT_EQ(variant.integer(SET::CURRENTX), 0);
+    EXPECT_EQ(variant.text(SET::NAME), u"Вариант настройки программы"_s);
+    EXPECT_EQ(variant.real(SET::NDS), 18.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_1), 18.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_2), 18.0);
+    EXPECT_EQ(variant.text(SET::NAME_NALOG_1), u"НДС"_s);
+    EXPECT_EQ(variant.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
+    EXPECT_EQ(variant.integer(SET::PERIOD), kPeriodYear);
+    EXPECT_EQ(variant.integer(SET::FORMATS), 14);
+    EXPECT_EQ(variant.integer(SET::LNOPRINT), 5);
+    EXPECT_EQ(variant.text(SET::DOPOLN), u"Цены действительны в течение 5 банковских дней"_s);
     // Cancelling the form leaves nothing, and the next variant gets the same number.
     ASSERT_TRUE(setup->cancelPrimed());
     ASSERT_TRUE(primeNewVariant(*setup));
-    EXPECT_EQ(setup->record().integer("AUTOX"), 2);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 2);
 }
 
 TEST_F(SettingsVariantsTest, CopyOfTheCurrentVariantIsNotCurrentUntilSwitched)
 {
     ASSERT_TRUE(loadCurrentVariant(*setup));
-    setup->record().setReal(setup->record().field("NDS"), 20.0); // the buffer itself is the source of the copy
+    setup->record().setReal(SET::NDS, 20.0); // the buffer itself is the source of the copy
     ASSERT_TRUE(primeNewVariant(*setup, &setup->record()));
-    EXPECT_EQ(setup->record().real(setup->record().field("NDS")), 20.0);
-    EXPECT_EQ(setup->record().integer("AUTOX"), 2);
-    EXPECT_EQ(setup->record().integer("CURRENTX"), 0);
-    EXPECT_EQ(setup->record().text("NAME"), u"Текущая настройка"_s);
-    EXPECT_EQ(setup->record().integer("FORMATS"), 4);
+    EXPECT_EQ(setup->record().real(SET::NDS), 20.0);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 2);
+    EXPECT_EQ(setup->record().integer(SET::CURRENTX), 0);
+    EXPECT_EQ(setup->record().text(SET::NAME), u"Текущая настройка"_s);
+    EXPECT_EQ(setup->record().integer(SET::FORMATS), 4);
     EXPECT_EQ(current(), std::vector<std::int64_t>{1});
 
     EXPECT_EQ(makeCurrentVariant(*store.session, 2), SwitchOutcome::Switched);
@@ -138,22 +139,22 @@ TEST_F(SettingsVariantsTest, LoadsTheCurrentVariantOrTheFirstOrNothing)
     addVariant(u"Второе предприятие"_s);
     ASSERT_EQ(makeCurrentVariant(*store.session, 2), SwitchOutcome::Switched);
     ASSERT_TRUE(loadCurrentVariant(*setup));
-    EXPECT_EQ(setup->record().text("NAME"), u"Второе предприятие"_s);
+    EXPECT_EQ(setup->record().text(SET::NAME), u"Второе предприятие"_s);
 
     // None marked current: the first in SET:BY_CURRENT order stands in.
-    setup->record().setInteger("CURRENTX", 0);
+    setup->record().setInteger(SET::CURRENTX, 0);
     ASSERT_TRUE(setup->put());
     ASSERT_TRUE(loadCurrentVariant(*setup));
-    EXPECT_EQ(setup->record().integer("AUTOX"), 1);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 1);
 
     for (std::int64_t number : {1, 2}) {
         setup->clear();
-        setup->record().setInteger("AUTOX", number);
+        setup->record().setInteger(SET::AUTOX, number);
         ASSERT_TRUE(setup->get(setup->key("BY_AUTO")));
         ASSERT_TRUE(setup->erase());
     }
     EXPECT_FALSE(loadCurrentVariant(*setup));
-    EXPECT_EQ(setup->record().text("NAME"), QString());
+    EXPECT_EQ(setup->record().text(SET::NAME), QString());
 }
 
 TEST_F(SettingsVariantsTest, SwitchingIsRefusedOrChangesNothingWhereItMust)
@@ -176,7 +177,7 @@ TEST_F(SettingsVariantsTest, SwitchingLeavesOneCurrentEvenWhenSeveralWereMarked)
 {
     addVariant(u"Второе"_s);
     addVariant(u"Третье"_s);
-    setup->record().setInteger("CURRENTX", 1); // variant 3 marked current beside variant 1
+    setup->record().setInteger(SET::CURRENTX, 1); // variant 3 marked current beside variant 1
     ASSERT_TRUE(setup->put());
     EXPECT_EQ(makeCurrentVariant(*store.session, 3), SwitchOutcome::Switched);
     EXPECT_EQ(current(), std::vector<std::int64_t>{3});
@@ -238,7 +239,7 @@ TEST_F(SettingsVariantsTest, TwoWindowsSwitchingAtOnceLeaveExactlyOneCurrent)
         while (writersLeft > 0) {
             std::size_t marked = 0;
             table.set(table.key("BY_CURRENT"));
-            while (table.next() && table.record().integer("CURRENTX") == 1)
+            while (table.next() && table.record().integer(SET::CURRENTX) == 1)
                 ++marked;
             if (table.error().code == ErrorCode::DriverError)
                 continue; // a read that met a lock tells nothing

@@ -3,6 +3,7 @@
 #include "shell/ui/PasswordDialog.h"
 #include "shell/ui/SetupForm.h"
 #include "shell/ui/SetupListWindow.h"
+#include "store/Fields.h"
 #include "store/Record.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
@@ -29,16 +30,16 @@ protected:
     {
         setup->prime();
         applyNewVariantDefaults(setup->record());
-        setup->record().setText("NAME", name);
-        setup->record().setInteger("CURRENTX", current ? 1 : 0);
+        setup->record().setText(SET::NAME, name);
+        setup->record().setInteger(SET::CURRENTX, current ? 1 : 0);
         EXPECT_TRUE(setup->addNumbered());
-        return setup->record().integer("AUTOX");
+        return setup->record().integer(SET::AUTOX);
     }
 
     Record variant(std::int64_t number)
     {
         setup->clear();
-        setup->record().setInteger("AUTOX", number);
+        setup->record().setInteger(SET::AUTOX, number);
         EXPECT_TRUE(setup->get(setup->key("BY_AUTO")));
         return setup->record();
     }
@@ -83,11 +84,11 @@ TEST_F(SettingsWindowsTest, F5MakesTheHighlightedVariantTheOnlyCurrentOne)
     EXPECT_EQ(shownNames(*list), (QStringList{u"► Основная"_s, u"Филиал"_s}));
     type(Qt::Key_Down);
     type(Qt::Key_F5);
-    EXPECT_EQ(variant(first).integer("CURRENTX"), 0);
-    EXPECT_EQ(variant(second).integer("CURRENTX"), 1);
+    EXPECT_EQ(variant(first).integer(SET::CURRENTX), 0);
+    EXPECT_EQ(variant(second).integer(SET::CURRENTX), 1);
     EXPECT_EQ(shownNames(*list), (QStringList{u"Основная"_s, u"► Филиал"_s}));
     type(Qt::Key_F5); // current already: nothing changes, nothing is said
-    EXPECT_EQ(variant(second).integer("CURRENTX"), 1);
+    EXPECT_EQ(variant(second).integer(SET::CURRENTX), 1);
     EXPECT_TRUE(store.box.shown().empty());
 }
 
@@ -96,14 +97,14 @@ TEST_F(SettingsWindowsTest, AVariantThatAsksForALoginIsNotMadeCurrent)
     const auto first = addVariant(u"Основная"_s, true);
     setup->prime();
     applyNewVariantDefaults(setup->record());
-    setup->record().setText("NAME", u"С регистрацией"_s);
-    setup->record().setInteger("REGISTER", 3);
+    setup->record().setText(SET::NAME, u"С регистрацией"_s);
+    setup->record().setInteger(SET::REGISTER, 3);
     ASSERT_TRUE(setup->addNumbered());
     auto list = showList();
     type(Qt::Key_Down);
     type(Qt::Key_F5);
     EXPECT_TRUE(store.wasShown(u"предполагает регистрацию"_s));
-    EXPECT_EQ(variant(first).integer("CURRENTX"), 1);
+    EXPECT_EQ(variant(first).integer(SET::CURRENTX), 1);
 }
 
 TEST_F(SettingsWindowsTest, DeletingTheCurrentVariantIsRefusedAndShowsIt)
@@ -118,7 +119,7 @@ TEST_F(SettingsWindowsTest, DeletingTheCurrentVariantIsRefusedAndShowsIt)
     for (auto *box : form->findChildren<QCheckBox *>())
         EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
     type(Qt::Key_Escape);
-    EXPECT_EQ(variant(first).text("NAME"), u"Основная"_s);
+    EXPECT_EQ(variant(first).text(SET::NAME), u"Основная"_s);
 }
 
 TEST_F(SettingsWindowsTest, InsertGivesANewVariantTheDefaultsAndLeavesItNotCurrent)
@@ -133,22 +134,22 @@ TEST_F(SettingsWindowsTest, InsertGivesANewVariantTheDefaultsAndLeavesItNotCurre
     type(Qt::Key_Return);
     ASSERT_TRUE(test::waitFor([&] { return list->activeForm() == nullptr; }));
     const Record added = variant(2);
-    EXPECT_EQ(added.text("NAME"), u"Вариант настройки программы"_s);
-    EXPECT_DOUBLE_EQ(added.real(added.field("NDS")), 18);
-    EXPECT_EQ(added.text("NAME_NALOG_1"), u"НДС"_s);
-    EXPECT_EQ(added.text("NAME_NALOG_2"), u"в т.ч. НДС"_s);
-    EXPECT_EQ(added.integer("PERIOD"), 91);
-    EXPECT_EQ(added.integer("FORMATS"), 14);
-    EXPECT_EQ(added.integer("CURRENTX"), 0);
+    EXPECT_EQ(added.text(SET::NAME), u"Вариант настройки программы"_s);
+    EXPECT_DOUBLE_EQ(added.real(SET::NDS), 18);
+    EXPECT_EQ(added.text(SET::NAME_NALOG_1), u"НДС"_s);
+    EXPECT_EQ(added.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
+    EXPECT_EQ(added.integer(SET::PERIOD), 91);
+    EXPECT_EQ(added.integer(SET::FORMATS), 14);
+    EXPECT_EQ(added.integer(SET::CURRENTX), 0);
 }
 
 TEST_F(SettingsWindowsTest, ACopyKeepsTheFieldsButIsNotCurrent)
 {
     setup->prime();
     applyNewVariantDefaults(setup->record());
-    setup->record().setText("NAME", u"Основная"_s);
-    setup->record().setInteger("CURRENTX", 1);
-    setup->record().setInteger("FORMATS", 7);
+    setup->record().setText(SET::NAME, u"Основная"_s);
+    setup->record().setInteger(SET::CURRENTX, 1);
+    setup->record().setInteger(SET::FORMATS, 7);
     ASSERT_TRUE(setup->addNumbered());
     auto list = showList();
     type(Qt::Key_Insert, Qt::ControlModifier);
@@ -156,19 +157,19 @@ TEST_F(SettingsWindowsTest, ACopyKeepsTheFieldsButIsNotCurrent)
     type(Qt::Key_Return);
     ASSERT_TRUE(test::waitFor([&] { return list->activeForm() == nullptr; }));
     const Record copy = variant(2);
-    EXPECT_EQ(copy.text("NAME"), u"Основная"_s);
-    EXPECT_EQ(copy.integer("FORMATS"), 7);
-    EXPECT_EQ(copy.integer("CURRENTX"), 0);
-    EXPECT_EQ(variant(1).integer("CURRENTX"), 1);
+    EXPECT_EQ(copy.text(SET::NAME), u"Основная"_s);
+    EXPECT_EQ(copy.integer(SET::FORMATS), 7);
+    EXPECT_EQ(copy.integer(SET::CURRENTX), 0);
+    EXPECT_EQ(variant(1).integer(SET::CURRENTX), 1);
 }
 
 TEST_F(SettingsWindowsTest, SettingsChangedInTheFormAreStored)
 {
     const auto number = addVariant(u"Основная"_s, true);
     setup->clear();
-    setup->record().setInteger("AUTOX", number);
+    setup->record().setInteger(SET::AUTOX, number);
     ASSERT_TRUE(setup->get(setup->key("BY_AUTO")));
-    setup->record().setText("SOTA", u"1234560009"_s);
+    setup->record().setText(SET::SOTA, u"1234560009"_s);
     ASSERT_TRUE(setup->put());
     auto list = showList();
     type(Qt::Key_Return, Qt::ControlModifier);
@@ -197,8 +198,8 @@ TEST_F(SettingsWindowsTest, SettingsChangedInTheFormAreStored)
     type(Qt::Key_Return);
     ASSERT_TRUE(test::waitFor([&] { return list->activeForm() == nullptr; })) << store.shownMessages().join(u'\n').toStdString();
     const Record saved = variant(number);
-    EXPECT_EQ(saved.integer("FORMATS"), 15);
-    EXPECT_EQ(saved.text("SOTA"), u"1234560109"_s); // the tablet digit set, the others kept
+    EXPECT_EQ(saved.integer(SET::FORMATS), 15);
+    EXPECT_EQ(saved.text(SET::SOTA), u"1234560109"_s); // the tablet digit set, the others kept
 }
 
 struct PromptCase {

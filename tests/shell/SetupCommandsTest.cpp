@@ -3,6 +3,7 @@
 
 #include "maintenance/NewDatabase.h"
 #include "shell/SettingsVariants.h"
+#include "store/Fields.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
@@ -26,8 +27,8 @@ protected:
         auto setup = test::openTable(*store.session, "SetUp");
         for (const QString &name : {u"Второе предприятие"_s, u"С регистрацией"_s}) {
             ASSERT_TRUE(primeNewVariant(*setup));
-            setup->record().setText("NAME", name);
-            setup->record().setInteger("REGISTER", name.startsWith(u'С') ? 3 : 1);
+            setup->record().setText(SET::NAME, name);
+            setup->record().setInteger(SET::REGISTER, name.startsWith(u'С') ? 3 : 1);
             ASSERT_TRUE(setup->put());
         }
     }

@@ -7,6 +7,7 @@
 #include "shell/WorkingDate.h"
 #include "shell/ui/MainFrame.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 #include "tests/support/TempFolder.h"
@@ -53,8 +54,8 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
     ASSERT_TRUE(setup.open());
     setup.set(setup.key("BY_CURRENT"));
     ASSERT_TRUE(setup.next());
-    EXPECT_EQ(setup.record().text("NAME"), QStringLiteral("Текущая настройка"));
-    EXPECT_EQ(setup.record().integer("CURRENTX"), 1);
+    EXPECT_EQ(setup.record().text(SET::NAME), QStringLiteral("Текущая настройка"));
+    EXPECT_EQ(setup.record().integer(SET::CURRENTX), 1);
     EXPECT_EQ(preferences.value(QStringLiteral("DateEnd")).toLongLong(), workingDate());
     EXPECT_LE(preferences.value(QStringLiteral("DateStart")).toLongLong(), workingDate());
     EXPECT_EQ(caption, QStringLiteral("Kovrida -> (Свои реквизиты)"));
@@ -101,7 +102,7 @@ TEST(Startup, ADefaultPayerThatIsGoneLeavesThePlainCaption)
         Session session(context.paths, messages.storeHandlers());
         Table clients(session, tableDef("Clients"));
         ASSERT_TRUE(clients.open());
-        clients.record().setInteger("NOMER", 1);
+        clients.record().setInteger(CLI::NOMER, 1);
         ASSERT_TRUE(clients.get(clients.key("BY_NUMBER")));
         ASSERT_TRUE(clients.erase());
     }

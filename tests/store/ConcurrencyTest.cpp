@@ -1,5 +1,6 @@
 // Several workstations and threads on one data folder: numbers stay distinct, a record changed
 // elsewhere is not overwritten, and a transaction is all or nothing.
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ Numbers numbersIn(Session &session)
     plat->set(plat->key("KEY_1"));
     while (plat->next()) {
         ++numbers.orders;
-        numbers.internal.insert(plat->record().integer("NUMBER"));
-        numbers.ofYear.insert(plat->record().integer("NOMER"));
+        numbers.internal.insert(plat->record().integer(PLA::NUMBER));
+        numbers.ofYear.insert(plat->record().integer(PLA::NOMER));
     }
     return numbers;
 }
@@ -81,23 +82,23 @@ TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
     auto theirs = openTable(*other, "Plat");
     for (Table *table : {mine.get(), theirs.get()}) {
         table->clear();
-        table->record().setInteger("NUMBER", 1);
+        table->record().setInteger(PLA::NUMBER, 1);
         ASSERT_TRUE(table->get(table->key("KEY_1")));
     }
-    theirs->record().setDecimal("S1", money(700));
+    theirs->record().setDecimal(PLA::S1, money(700));
     ASSERT_TRUE(theirs->put());
 
-    mine->record().setDecimal("S1", money(900));
+    mine->record().setDecimal(PLA::S1, money(900));
     EXPECT_FALSE(mine->put());
     EXPECT_EQ(mine->error().code, ErrorCode::RecordChanged);
     store.messages.report(mine->error());
     EXPECT_EQ(store.shownMessages(), QStringList{QStringLiteral("Запись не обновляется: Запись была изменена другой рабочей станцией.")});
 
     mine->clear();
-    mine->record().setInteger("NUMBER", 1);
+    mine->record().setInteger(PLA::NUMBER, 1);
     ASSERT_TRUE(mine->get(mine->key("KEY_1")));
-    EXPECT_EQ(mine->record().decimal("S1"), money(700));
-    mine->record().setDecimal("S1", money(900)); // read again, the change goes through
+    EXPECT_EQ(mine->record().decimal(PLA::S1), money(700));
+    mine->record().setDecimal(PLA::S1, money(900)); // read again, the change goes through
     EXPECT_TRUE(mine->put());
 }
 
@@ -110,8 +111,8 @@ TEST(Concurrency, ATransactionIsAllOrNothing)
         addOrder(*plat, 100, 1);
         for (const char *name : {"Банки", "БАНКИ"}) {
             cvid->clear();
-            cvid->record().setText("NAME", QString::fromUtf8(name));
-            cvid->record().setInteger("NUMBER", cvid->records().value_or(0) + 1);
+            cvid->record().setText(CVI::NAME, QString::fromUtf8(name));
+            cvid->record().setInteger(CVI::NUMBER, cvid->records().value_or(0) + 1);
             cvid->add(); // the second fails: the whole transaction goes back, whatever the work returns
         }
         return true;

@@ -1,9 +1,13 @@
 // The table descriptions: every fixed record adds up to the size the file format gives it, every key
 // names fields of its table, and every table can be created in a data folder.
 #include "store/Dictionary.h"
+#include "store/Fields.h"
+#include "store/Record.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace kovrida {
 namespace {
@@ -67,6 +71,22 @@ TEST(Dictionary, NamesResolveWithOrWithoutPrefix)
     EXPECT_GE(save.fieldIndex("MEMO_06"), 0);
     EXPECT_EQ(save.fieldIndex("LONG_45"), -1);
     EXPECT_EQ(findTable("Nothing"), nullptr);
+}
+
+TEST(Dictionary, FieldConstantsReachTheirFieldsInTheirTableOnly)
+{
+    const TableDef &plat = tableDef("Plat");
+    EXPECT_EQ(PLA::DATEX.index, plat.fieldIndex("DATEX"));
+    EXPECT_EQ(PLA::DOC_REM.index, plat.fieldIndex("DOC_REM"));
+    EXPECT_EQ(SAV::MEMO_06.index, tableDef("Save").fieldIndex("MEMO_06"));
+    Record order(plat);
+    order.setInteger(PLA::NOMER, 17);
+    EXPECT_EQ(order.integer(order.fieldNamed("NOMER")), 17);
+    EXPECT_THROW(order.integer(CLI::NOMER), std::logic_error);
+    // Clients2 is a second buffer over the counterparties: the same constants serve both.
+    Record second(tableDef("Clients2"));
+    second.setText(CL2::PAY_1, QStringLiteral("ООО Ромашка"));
+    EXPECT_EQ(second.text(CLI::PAY_1), QStringLiteral("ООО Ромашка"));
 }
 
 TEST(Dictionary, EveryTableOpensInANewDataFolder)

@@ -25,9 +25,9 @@ const TableDef kSample{
 Record sample(const QString &name, const QString &title, std::int64_t rank)
 {
     Record record(kSample);
-    record.setText("NAME", name);
-    record.setText("TITLE", title);
-    record.setInteger("RANK", rank);
+    record.setText(record.fieldNamed("NAME"), name);
+    record.setText(record.fieldNamed("TITLE"), title);
+    record.setInteger(record.fieldNamed("RANK"), rank);
     return record;
 }
 

@@ -1,5 +1,6 @@
 // New records get the highest number of their group plus one, at once; cancelling gives the number back.
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,42 +22,43 @@ TEST_F(NumberingTest, OrdersAreNumberedWithinTheirYearAndFreeNumbersAreNotReused
     EXPECT_EQ(addOrder(*plat, 10, 100, 2026), 1); // the first order of a year is number 1
     EXPECT_EQ(addOrder(*plat, 11, 100, 2026), 2);
     EXPECT_EQ(addOrder(*plat, 12, 100, 2025), 1); // another year does not count
-    EXPECT_EQ(plat->record().integer("NUMBER"), 3); // the internal number runs over all years
+    EXPECT_EQ(plat->record().integer(PLA::NUMBER), 3); // the internal number runs over all years
 
-    plat->record().setInteger("NOMER", 40);        // typed by the user
+    plat->record().setInteger(PLA::NOMER, 40);        // typed by the user
     ASSERT_TRUE(plat->put());
     EXPECT_EQ(addOrder(*plat, 13, 100, 2025), 41);
 
     plat->clear(); // order 1 of 2026 goes: its number stays free
-    plat->record().setInteger("NUMBER", 1);
+    plat->record().setInteger(PLA::NUMBER, 1);
     ASSERT_TRUE(plat->get(plat->key("KEY_1")));
     ASSERT_TRUE(plat->erase());
     EXPECT_EQ(addOrder(*plat, 14, 100, 2026), 3);
 
-    plat->record().setInteger("NOMER", 2);         // two orders of a year may carry one number
+    plat->record().setInteger(PLA::NOMER, 2);         // two orders of a year may carry one number
     ASSERT_TRUE(plat->put());
     plat->clear();
-    plat->record().setInteger("YEAR", 2026);
-    plat->record().setInteger("NOMER", 2);
+    plat->record().setInteger(PLA::YEAR, 2026);
+    plat->record().setInteger(PLA::NOMER, 2);
     plat->setAt(plat->key("KEY_3"));
     std::vector<std::int64_t> internal;
-    while (plat->next() && plat->record().integer("NOMER") == 2)
-        internal.push_back(plat->record().integer("NUMBER"));
+    while (plat->next() && plat->record().integer(PLA::NOMER) == 2)
+        internal.push_back(plat->record().integer(PLA::NUMBER));
     EXPECT_EQ(internal, (std::vector<std::int64_t>{2, 5}));
     EXPECT_EQ(addOrder(*plat, 15, 100, 2026), 3);
 }
 
 TEST_F(NumberingTest, EveryDirectoryStartsAtOneAndGoesOnFromItsHighest)
 {
-    struct Case { const char *table; const char *numbered; };
-    for (const Case c : {Case{"Clients", "NOMER"}, Case{"Vid", "NUMBER"}, Case{"Chem", "NUMBER"}, Case{"CVid", "NUMBER"},
-                         Case{"Remark", "NUMBER"}, Case{"SetUp", "AUTOX"}, Case{"RArchive", "NUMBER"}}) {
+    struct Case { const char *table; Field numbered; };
+    for (const Case c : {Case{"Clients", CLI::NOMER}, Case{"Vid", VID::NUMBER}, Case{"Chem", CHE::NUMBER}, Case{"CVid", CVI::NUMBER},
+                         Case{"Remark", REM::NUMBER}, Case{"SetUp", SET::AUTOX}, Case{"RArchive", RAR::NUMBER}}) {
         SCOPED_TRACE(c.table);
         auto table = openTable(*store.session, c.table);
         for (int expected : {1, 2}) {
             table->prime();
-            if (table->def().fieldIndex("NAME") >= 0 && valueKind(table->def().fields[table->def().fieldIndex("NAME")]) == ValueKind::Text)
-                table->record().setText("NAME", QStringLiteral("Запись %1").arg(expected));
+            const int name = table->def().fieldIndex("NAME");
+            if (name >= 0 && valueKind(table->def().fields[static_cast<std::size_t>(name)]) == ValueKind::Text)
+                table->record().setText(name, QStringLiteral("Запись %1").arg(expected));
             ASSERT_TRUE(table->addNumbered()) << table->error().driverText.toStdString();
             EXPECT_EQ(table->record().integer(c.numbered), expected);
         }
@@ -72,21 +74,21 @@ TEST_F(NumberingTest, CancellingAPrimedRecordLeavesNothingAndGivesTheNumberBack)
 {
     auto chem = openTable(*store.session, "Chem");
     chem->prime();
-    chem->record().setText("NAME", QStringLiteral("Почтой"));
+    chem->record().setText(CHE::NAME, QStringLiteral("Почтой"));
     ASSERT_TRUE(chem->addNumbered());
     ASSERT_TRUE(chem->put());
 
     chem->prime();
     ASSERT_TRUE(chem->addNumbered());
-    EXPECT_EQ(chem->record().integer("NUMBER"), 2);
+    EXPECT_EQ(chem->record().integer(CHE::NUMBER), 2);
     EXPECT_EQ(chem->records(), 2); // the number is taken at once
     ASSERT_TRUE(chem->cancelPrimed());
     EXPECT_EQ(chem->records(), 1);
 
     chem->prime();
     ASSERT_TRUE(chem->addNumbered());
-    EXPECT_EQ(chem->record().integer("NUMBER"), 2);
-    chem->record().setText("NAME", QStringLiteral("Телеграфом"));
+    EXPECT_EQ(chem->record().integer(CHE::NUMBER), 2);
+    chem->record().setText(CHE::NAME, QStringLiteral("Телеграфом"));
     ASSERT_TRUE(chem->put());
     ASSERT_TRUE(chem->cancelPrimed()); // a completed record is not primed any more
     EXPECT_EQ(chem->records(), 2);
@@ -96,10 +98,10 @@ TEST_F(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
 {
     auto cvid = openTable(*store.session, "CVid");
     cvid->prime();
-    cvid->record().setText("NAME", QStringLiteral("Поставщики"));
+    cvid->record().setText(CVI::NAME, QStringLiteral("Поставщики"));
     ASSERT_TRUE(cvid->addNumbered());
     cvid->prime();
-    cvid->record().setText("NAME", QStringLiteral("ПОСТАВЩИКИ"));
+    cvid->record().setText(CVI::NAME, QStringLiteral("ПОСТАВЩИКИ"));
     EXPECT_FALSE(cvid->addNumbered());
     EXPECT_EQ(cvid->error().code, ErrorCode::DuplicateKey);
     store.messages.report(cvid->error());
@@ -110,14 +112,14 @@ TEST_F(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
 
     auto towns = openTable(*store.session, "BIKTown"); // bank towns too, and the key ignores Ё/ё case
     towns->clear();
-    towns->record().setText("NAME", QStringLiteral("Орёл"));
-    towns->record().setInteger("NUMBER", 1);
+    towns->record().setText(BTO::NAME, QStringLiteral("Орёл"));
+    towns->record().setInteger(BTO::NUMBER, 1);
     ASSERT_TRUE(towns->add());
-    towns->record().setText("NAME", QStringLiteral("ОРЁЛ"));
-    towns->record().setInteger("NUMBER", 2);
+    towns->record().setText(BTO::NAME, QStringLiteral("ОРЁЛ"));
+    towns->record().setInteger(BTO::NUMBER, 2);
     EXPECT_FALSE(towns->add());
     EXPECT_EQ(towns->error().keyDescription, QStringLiteral("По наименованию города"));
-    towns->record().setText("NAME", QStringLiteral("Орел")); // Е is not Ё
+    towns->record().setText(BTO::NAME, QStringLiteral("Орел")); // Е is not Ё
     EXPECT_TRUE(towns->add());
 }
 
@@ -130,10 +132,10 @@ TEST_F(NumberingTest, AfterThreeFailedAttemptsTheUserDecides)
     store.box.answer(1); // "&2. Нет": give up
     other->transaction([&] {
         held->clear();
-        held->record().setInteger("YEAR", 2026);
+        held->record().setInteger(PLA::YEAR, 2026);
         EXPECT_TRUE(held->add());
         plat->prime();
-        plat->record().setInteger("YEAR", 2026);
+        plat->record().setInteger(PLA::YEAR, 2026);
         asked = !plat->addNumbered();
         return true;
     }, std::chrono::milliseconds(100));

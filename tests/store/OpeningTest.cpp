@@ -1,6 +1,7 @@
 // What opening a table does with a missing folder, a file it may only read, damaged keys, and a
 // workstation that stopped in the middle of a write.
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ std::vector<std::int64_t> datesByDate(Table &plat)
     std::vector<std::int64_t> dates;
     plat.set(plat.key("BY_DATE"));
     while (plat.next())
-        dates.push_back(plat.record().integer("DATEX"));
+        dates.push_back(plat.record().integer(PLA::DATEX));
     return dates;
 }
 

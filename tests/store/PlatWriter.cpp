@@ -3,6 +3,7 @@
 #include "framework/RecordMessages.h"
 #include "framework/ScriptedMessageBox.h"
 #include "store/Dictionary.h"
+#include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
@@ -31,9 +32,9 @@ int main(int argc, char **argv)
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i) {
         plat.prime();
-        plat.record().setInteger("YEAR", 2026);
-        plat.record().setInteger("DATEX", 82000 + i % 365);
-        plat.record().setDecimal("S1", kovrida::money(100 + i));
+        plat.record().setInteger(kovrida::PLA::YEAR, 2026);
+        plat.record().setInteger(kovrida::PLA::DATEX, 82000 + i % 365);
+        plat.record().setDecimal(kovrida::PLA::S1, kovrida::money(100 + i));
         if (!plat.addNumbered()) {
             std::cerr << "order " << i << ": " << plat.error().text().toStdString() << " " << plat.error().driverText.toStdString() << '\n';
             return 3;

@@ -18,7 +18,7 @@ inline QStringList rows(Table &table, const std::vector<std::string_view> &field
     while (table.next()) {
         QStringList values;
         for (std::string_view field : fields)
-            values << table.record().valueText(table.record().field(field));
+            values << table.record().valueText(table.record().fieldNamed(field));
         lines << values.join(u'|');
     }
     return lines;

@@ -1,6 +1,7 @@
 // Records in key order: positioning and stepping both ways, opt and descending keys, the Russian
 // order of names, values the fields cannot hold, memos and blobs, updates and deletes.
 #include "store/Dates.h"
+#include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/support/StoreFixture.h"
 
@@ -25,7 +26,7 @@ std::vector<std::int64_t> walk(Table &table, int key, bool backward = false)
     std::vector<std::int64_t> numbers;
     table.set(key);
     while (backward ? table.previous() : table.next())
-        numbers.push_back(table.record().integer("NOMER"));
+        numbers.push_back(table.record().integer(PLA::NOMER));
     EXPECT_EQ(table.error().code, ErrorCode::RecordNotFound);
     return numbers;
 }
@@ -57,24 +58,24 @@ TEST_F(TableTest, PositionsAtKeyValuesAndTurnsBack)
     const int byDate = plat->key("BY_DATE");
 
     plat->clear();
-    plat->record().setInteger("DATEX", day + 2);
+    plat->record().setInteger(PLA::DATEX, day + 2);
     plat->setAt(byDate);
     ASSERT_TRUE(plat->next());
-    EXPECT_EQ(plat->record().integer("NOMER"), 5);  // first of the day
+    EXPECT_EQ(plat->record().integer(PLA::NOMER), 5);  // first of the day
     ASSERT_TRUE(plat->next());
-    EXPECT_EQ(plat->record().integer("NOMER"), 6);
+    EXPECT_EQ(plat->record().integer(PLA::NOMER), 6);
     ASSERT_TRUE(plat->previous());                  // turning back reads the one before
-    EXPECT_EQ(plat->record().integer("NOMER"), 5);
+    EXPECT_EQ(plat->record().integer(PLA::NOMER), 5);
 
     plat->clear();
-    plat->record().setInteger("DATEX", day + 2);
-    plat->record().setInteger("NOMER", 99);
+    plat->record().setInteger(PLA::DATEX, day + 2);
+    plat->record().setInteger(PLA::NOMER, 99);
     plat->setAt(byDate);
     ASSERT_TRUE(plat->previous());                  // last at or before (day + 2, 99)
-    EXPECT_EQ(plat->record().integer("NOMER"), 6);
+    EXPECT_EQ(plat->record().integer(PLA::NOMER), 6);
 
     plat->clear();
-    plat->record().setInteger("DATEX", day + 100);
+    plat->record().setInteger(PLA::DATEX, day + 100);
     plat->setAt(byDate);
     EXPECT_FALSE(plat->next());
     EXPECT_EQ(plat->error().code, ErrorCode::RecordNotFound);
@@ -108,24 +109,24 @@ TEST_F(TableTest, DescendingKeyPutsTheCurrentVariantFirst)
     auto setup = openTable(*store.session, "SetUp");
     for (int current : {0, 0, 1, 0}) {
         setup->prime();
-        setup->record().setInteger("CURRENTX", current);
-        setup->record().setText("NAME", QStringLiteral("Вариант %1").arg(setup->records().value_or(0) + 1));
+        setup->record().setInteger(SET::CURRENTX, current);
+        setup->record().setText(SET::NAME, QStringLiteral("Вариант %1").arg(setup->records().value_or(0) + 1));
         ASSERT_TRUE(setup->addNumbered());
     }
     const int byCurrent = setup->key("BY_CURRENT");
     setup->set(byCurrent);
     ASSERT_TRUE(setup->next());
-    EXPECT_EQ(setup->record().integer("AUTOX"), 3);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 3);
     ASSERT_TRUE(setup->next()); // then the others in the order they were added
-    EXPECT_EQ(setup->record().integer("AUTOX"), 1);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 1);
     setup->set(byCurrent);
     ASSERT_TRUE(setup->previous());
-    EXPECT_EQ(setup->record().integer("AUTOX"), 4);
+    EXPECT_EQ(setup->record().integer(SET::AUTOX), 4);
 
     setup->clear();
-    setup->record().setInteger("CURRENTX", 1);
+    setup->record().setInteger(SET::CURRENTX, 1);
     ASSERT_TRUE(setup->get(byCurrent));
-    EXPECT_EQ(setup->record().text("NAME"), QStringLiteral("Вариант 3"));
+    EXPECT_EQ(setup->record().text(SET::NAME), QStringLiteral("Вариант 3"));
 }
 
 TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
@@ -133,35 +134,35 @@ TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
     auto clients = openTable(*store.session, "Clients");
     for (const char *name : {"ООО Ясень", "ао Берёза", "АО Берег", "Zeta LLC", "alpha", "ёлка", "Елена"}) {
         clients->prime();
-        clients->record().setText("PAY_1", QString::fromUtf8(name));
+        clients->record().setText(CLI::PAY_1, QString::fromUtf8(name));
         ASSERT_TRUE(clients->addNumbered());
     }
     QStringList names;
     clients->set(clients->key("BY_NAME"));
     while (clients->next())
-        names << clients->record().text("PAY_1");
+        names << clients->record().text(CLI::PAY_1);
     EXPECT_EQ(names, (QStringList{QStringLiteral("alpha"), QStringLiteral("Zeta LLC"), QStringLiteral("АО Берег"),
                                   QStringLiteral("ао Берёза"), QStringLiteral("Елена"), QStringLiteral("ёлка"),
                                   QStringLiteral("ООО Ясень")}));
 
     clients->clear(); // the locator: the first name at or after what was typed, in any case
-    clients->record().setText("PAY_1", QStringLiteral("ао бере"));
+    clients->record().setText(CLI::PAY_1, QStringLiteral("ао бере"));
     clients->setAt(clients->key("BY_NAME"));
     ASSERT_TRUE(clients->next());
-    EXPECT_EQ(clients->record().text("PAY_1"), QStringLiteral("АО Берег"));
+    EXPECT_EQ(clients->record().text(CLI::PAY_1), QStringLiteral("АО Берег"));
 }
 
 TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
 {
     auto clients = openTable(*store.session, "Clients");
-    struct Case { const char *field; QString text; const char *explanation; };
+    struct Case { Field field; QString text; const char *explanation; };
     const Case cases[] = {
-        {"PAY_1", QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
-        {"INN", QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
-        {"HOME", QStringLiteral("256"), "вне допустимых пределов 0..255"},
+        {CLI::PAY_1, QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
+        {CLI::INN, QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
+        {CLI::HOME, QStringLiteral("256"), "вне допустимых пределов 0..255"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field.name);
         clients->clear();
         ASSERT_FALSE(clients->record().setValueText(clients->record().field(c.field), c.text));
         EXPECT_FALSE(clients->add());
@@ -175,12 +176,12 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
 
     auto plat = openTable(*store.session, "Plat"); // a payer number beyond what an order can hold
     plat->clear();
-    plat->record().setInteger("PAY", 70000);
+    plat->record().setInteger(PLA::PAY, 70000);
     EXPECT_FALSE(plat->add());
     EXPECT_TRUE(plat->error().driverText.contains(QStringLiteral("PLA:PAY (70000)")));
     // Trailing blanks carry no meaning: a value wider only by blanks fits.
     clients->clear();
-    clients->record().setText("INN", QStringLiteral("7707083893") + QString(40, u' '));
+    clients->record().setText(CLI::INN, QStringLiteral("7707083893") + QString(40, u' '));
     EXPECT_TRUE(clients->add());
 }
 
@@ -189,14 +190,14 @@ TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
     auto plat = openTable(*store.session, "Plat");
     const QString note = QStringLiteral("Оплата по счёту № 15\r\nот 01.02.2026 — «срочно»");
     addOrder(*plat, 10, 100);
-    plat->record().setText("DOC_REM", note);
+    plat->record().setText(PLA::DOC_REM, note);
     ASSERT_TRUE(plat->put());
     plat->clear();
-    plat->record().setInteger("NUMBER", 1);
+    plat->record().setInteger(PLA::NUMBER, 1);
     ASSERT_TRUE(plat->get(plat->key("KEY_1")));
-    EXPECT_EQ(plat->record().text("DOC_REM"), note);
+    EXPECT_EQ(plat->record().text(PLA::DOC_REM), note);
 
-    plat->record().setText("DOC_REM", QString(1001, u'я'));
+    plat->record().setText(PLA::DOC_REM, QString(1001, u'я'));
     EXPECT_FALSE(plat->put());
     EXPECT_EQ(plat->error().code, ErrorCode::BadValue);
 
@@ -207,8 +208,8 @@ TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
     for (int i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<char>(i * 7);
     save.clear();
-    save.record().setBytes("BLOB_06", picture);
-    save.record().setBytes("MEMO_05", QByteArray("\x00\x01\xff", 3));
+    save.record().setBytes(SAV::BLOB_06, picture);
+    save.record().setBytes(SAV::MEMO_05, QByteArray("\x00\x01\xff", 3));
     ASSERT_TRUE(save.add());
 
     save.close();
@@ -222,8 +223,8 @@ TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
     ASSERT_TRUE(again.open());
     again.set(); // no keys: the order the records were written in
     ASSERT_TRUE(again.next());
-    EXPECT_EQ(again.record().bytes("BLOB_06"), picture);
-    EXPECT_EQ(again.record().bytes("MEMO_05"), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(again.record().bytes(SAV::BLOB_06), picture);
+    EXPECT_EQ(again.record().bytes(SAV::MEMO_05), QByteArray("\x00\x01\xff", 3));
     EXPECT_FALSE(again.next());
 }
 
@@ -232,15 +233,15 @@ TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
     auto cvid = openTable(*store.session, "CVid");
     for (const char *name : {"Поставщики", "Покупатели"}) {
         cvid->prime();
-        cvid->record().setText("NAME", QString::fromUtf8(name));
+        cvid->record().setText(CVI::NAME, QString::fromUtf8(name));
         ASSERT_TRUE(cvid->addNumbered());
     }
     cvid->clear();
-    cvid->record().setInteger("NUMBER", 1);
+    cvid->record().setInteger(CVI::NUMBER, 1);
     ASSERT_TRUE(cvid->get(cvid->key("BY_NUMBER")));
-    cvid->record().setText("NAME", QStringLiteral("Банки"));
+    cvid->record().setText(CVI::NAME, QStringLiteral("Банки"));
     ASSERT_TRUE(cvid->put());
-    cvid->record().setInteger("NUMBER", 2);
+    cvid->record().setInteger(CVI::NUMBER, 2);
     ASSERT_TRUE(cvid->get(cvid->key("BY_NUMBER")));
     ASSERT_TRUE(cvid->erase());
     EXPECT_FALSE(cvid->erase());
@@ -248,7 +249,7 @@ TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
     EXPECT_EQ(cvid->records(), 1);
     cvid->set(cvid->key("BY_NAME"));
     ASSERT_TRUE(cvid->next());
-    EXPECT_EQ(cvid->record().text("NAME"), QStringLiteral("Банки"));
+    EXPECT_EQ(cvid->record().text(CVI::NAME), QStringLiteral("Банки"));
 }
 
 } // namespace
@@ -262,14 +263,14 @@ TEST_F(TableTest, RebuildingKeysKeepsRecordsAndTheirOrder)
     auto clients = openTable(*store.session, "Clients");
     for (const char *name : {"Вега", "Альфа", "Бета"}) {
         clients->prime();
-        clients->record().setText("PAY_1", QString::fromUtf8(name));
+        clients->record().setText(CLI::PAY_1, QString::fromUtf8(name));
         ASSERT_TRUE(clients->addNumbered());
     }
     ASSERT_TRUE(clients->rebuildKeys());
     QStringList names;
     clients->set(clients->key("BY_NAME"));
     while (clients->next())
-        names << clients->record().text("PAY_1");
+        names << clients->record().text(CLI::PAY_1);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Альфа"), QStringLiteral("Бета"), QStringLiteral("Вега")}));
 }
 

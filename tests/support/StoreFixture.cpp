@@ -1,5 +1,7 @@
 #include "tests/support/StoreFixture.h"
 
+#include "store/Fields.h"
+
 #include <gtest/gtest.h>
 
 namespace kovrida::test {
@@ -45,11 +47,11 @@ std::unique_ptr<Table> openTable(Session &session, const char *label)
 std::int64_t addOrder(Table &plat, std::int64_t day, std::int64_t kopecks, std::int64_t year)
 {
     plat.prime();
-    plat.record().setInteger("YEAR", year);
-    plat.record().setInteger("DATEX", day);
-    plat.record().setDecimal("S1", money(kopecks));
+    plat.record().setInteger(PLA::YEAR, year);
+    plat.record().setInteger(PLA::DATEX, day);
+    plat.record().setDecimal(PLA::S1, money(kopecks));
     EXPECT_TRUE(plat.addNumbered()) << plat.error().driverText.toStdString();
-    return plat.record().integer("NOMER");
+    return plat.record().integer(PLA::NOMER);
 }
 
 } // namespace kovrida::test
