@@ -3,7 +3,6 @@
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
-#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
@@ -16,16 +15,6 @@
 
 namespace kovrida {
 
-namespace {
-
-DateDialogContext dateDialogContext(const ProcedureStart &start)
-{
-    ProcedureSession store(start);
-    return currentDateDialogContext(store.session());
-}
-
-} // namespace
-
 void registerProcedures(Procedures &procedures, MainFrame &frame)
 {
     registerDirectoryProcedures(procedures);
@@ -37,7 +26,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     registerSettingsProcedures(procedures, settings);
     registerMaintenanceProcedures(procedures, programVersionDate());
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
-        openDayCounter(kNoDate, kNoDate, dateDialogContext(start), start.frame);
+        openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;
     });
 }

@@ -1,9 +1,11 @@
 #include "shell/CurrentDates.h"
 
+#include "framework/RecordMessages.h"
 #include "shell/SettingsVariants.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
+#include "store/Session.h"
 #include "store/Table.h"
 
 namespace kovrida {
@@ -18,6 +20,13 @@ DateDialogContext currentDateDialogContext(Session &session)
         dates.picker = datePickerKind(setup.record().text(SET::SOTA));
     }
     return dates;
+}
+
+DateDialogContext currentDateDialogContext(const StorePaths &paths, MessageBox &box)
+{
+    RecordMessages messages(box);
+    Session session(paths, messages.storeHandlers());
+    return currentDateDialogContext(session);
 }
 
 } // namespace kovrida
