@@ -174,7 +174,7 @@ TEST_F(CounterpartyWindowsTest, LongTextEditorCountsColoursAndRefusesAnOversized
     EXPECT_TRUE(data.store.wasShown(u"Внимание !: Длина набранного текста превышает максимально допустимую !"_s));
     EXPECT_NE(editor.result(), QDialog::Accepted);
 
-    editor.editor()->setPlainText(u"ООО\nРомаш"_s);
+    child<QPlainTextEdit>(editor, u"text"_s)->setPlainText(u"ООО\nРомаш"_s);
     editor.save();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.text(), u"ООО Ромаш"_s);
@@ -191,11 +191,11 @@ TEST_F(CounterpartyWindowsTest, ColourPickerGivesTheValueOfTheRegionClicked)
 {
     AskColorDialog picker;
     picker.show();
-    QTest::mouseClick(picker.region(17), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(picker, u"marker17"_s), Qt::LeftButton);
     EXPECT_EQ(picker.chosen(), 17);
     AskColorDialog none;
     none.show();
-    QTest::mouseClick(none.region(0), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(none, u"marker0"_s), Qt::LeftButton);
     EXPECT_EQ(none.chosen(), 0);
     AskColorDialog cancelled;
     cancelled.show();
