@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -310,22 +311,23 @@ TEST_F(CounterpartyWindowsTest, TreeAddsACounterpartyIntoTheKindOfTheHighlighted
     ASSERT_TRUE(window.start());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTreeWidgetItem *kind = window.tree()->topLevelItem(0)->child(0);
+    auto *tree = child<QTreeWidget>(window, u"tree"_s);
+    QTreeWidgetItem *kind = tree->topLevelItem(0)->child(0);
     ASSERT_EQ(kind->text(0), u" Поставщики"_s);
-    window.tree()->setCurrentItem(kind);
-    QTest::keyClick(window.tree(), Qt::Key_Right, Qt::ControlModifier);
-    QTreeWidgetItem *alpha = window.tree()->topLevelItem(0)->child(0)->child(0);
+    tree->setCurrentItem(kind);
+    QTest::keyClick(tree, Qt::Key_Right, Qt::ControlModifier);
+    QTreeWidgetItem *alpha = tree->topLevelItem(0)->child(0)->child(0);
     ASSERT_NE(alpha, nullptr);
-    window.tree()->setCurrentItem(alpha);
+    tree->setCurrentItem(alpha);
 
     click(&window, u" Добавить"_s);
-    ClientForm *card = window.activeForm();
-    ASSERT_NE(card, nullptr);
+    const QPointer<ClientForm> card = window.findChild<ClientForm *>();
+    ASSERT_FALSE(card.isNull());
     card->findChild<QPlainTextEdit *>()->setPlainText(u"ООО Новая"_s);
     click(card, u"Да"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activeForm() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
 
-    QTreeWidgetItem *current = window.tree()->currentItem();
+    QTreeWidgetItem *current = tree->currentItem();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(0), u" ООО Новая"_s);
     EXPECT_EQ(current->parent()->text(0), u" Поставщики"_s);
