@@ -70,11 +70,6 @@ QToolButton *AskColorDialog::addRegion(int marker)
     return region;
 }
 
-QToolButton *AskColorDialog::region(int marker) const
-{
-    return findChild<QToolButton *>(regionName(marker));
-}
-
 std::optional<int> askColor(QWidget *parent)
 {
     AskColorDialog dialog(parent);

@@ -8,8 +8,9 @@ class QToolButton;
 
 namespace kovrida {
 
-// AskColor: the seventeen colours of the marker palette and "no colour". A click on a colour takes
-// its value (1..17, 0 for no colour) and closes the window; "Отменить" leaves the marker as it was.
+// AskColor: the seventeen colours of the marker palette and "no colour". A click on a colour (the
+// region "marker<value>") takes its value (1..17, 0 for no colour) and closes the window; "Отменить"
+// leaves the marker as it was.
 class AskColorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -17,8 +18,6 @@ public:
 
     // The value chosen; nothing when the window was cancelled.
     std::optional<int> chosen() const { return mChosen; }
-    // The region that gives a value (0..17).
-    QToolButton *region(int marker) const;
 
 private:
     QToolButton *addRegion(int marker);

@@ -24,6 +24,7 @@ QString chooseDistribution(QWidget *parent)
 BikImportCommands::BikImportCommands(StorePaths paths, MessageBox &box, QWidget *window)
     : QObject(window), mPaths(std::move(paths)), mBox(box), mWindow(window), mChooseFile(chooseDistribution)
 {
+    setObjectName(QStringLiteral("imports"));
 }
 
 BikImportWindow *BikImportCommands::newWindow()

@@ -16,7 +16,8 @@ class MessageBox;
 
 // The two import commands the bank and budget-code lists share: " Загрузить из Internet" and
 // " Загрузить из файла". Each opens its import window over `window` (modal to it); imported()
-// follows when the import committed anything, so the list reads its tables again.
+// follows when the import committed anything, so the list reads its tables again. The commands are
+// the child "imports" of `window`.
 class BikImportCommands : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +31,6 @@ public:
 
     void importFromFile();
     void importFromInternet();
-    // The import window while it is open.
-    BikImportWindow *activeWindow() const { return mActive; }
 
 signals:
     void imported(const kovrida::BikImportResult &result);

@@ -32,6 +32,7 @@ BikImportWindow::BikImportWindow(StorePaths paths, MessageBox &box, QString temp
     mProgress->setAccessibleName(QStringLiteral("Выполнение операции"));
     mProgress->setValue(0);
     mExecute = new QPushButton(QStringLiteral("Выполнить операцию"), this);
+    mExecute->setObjectName(QStringLiteral("execute"));
     mExecute->setDefault(true);
     mClose = new QPushButton(kNo, this);
     auto *buttons = new QHBoxLayout;

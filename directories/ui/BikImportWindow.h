@@ -41,7 +41,6 @@ public:
     void execute();
     bool isRunning() const { return mJob != nullptr; }
     const BikImportResult &result() const { return mResult; }
-    QPushButton *executeButton() const { return mExecute; }
 
     void reject() override;
 

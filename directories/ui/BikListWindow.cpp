@@ -75,6 +75,7 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
     setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer(BIK::PZN) == kExcludedBankKind; });
 
     mVersion = new QLabel(this);
+    mVersion->setObjectName(QStringLiteral("version"));
     addAtTop(mVersion);
 
     auto *filters = new QWidget(this);
@@ -82,10 +83,12 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
     row->setContentsMargins(0, 0, 0, 0);
     mSearchLabel = new QLabel(QStringLiteral("Строка для поиска:"), filters);
     mSearch = new QLineEdit(filters);
+    mSearch->setObjectName(QStringLiteral("search"));
     mSearch->setStyleSheet(kEntryStyle);
     mSearchLabel->setBuddy(mSearch);
     mTownLabel = new QLabel(QStringLiteral("Город:"), filters);
     mTowns = new QComboBox(filters);
+    mTowns->setObjectName(QStringLiteral("towns"));
     mTowns->setToolTip(QStringLiteral("Наименование"));
     mTownLabel->setBuddy(mTowns);
     for (QWidget *widget : std::initializer_list<QWidget *>{mSearchLabel, mSearch, mTownLabel, mTowns})
@@ -151,11 +154,6 @@ void BikListWindow::showVersion()
         mVersion->setText(QStringLiteral("Справочник БИК пуст. Получите его с сайта программы кнопкой "
                                          "\u00ab Загрузить из Internet\u00bb или из файла bank.kvd кнопкой "
                                          "\u00ab Загрузить из файла\u00bb."));
-}
-
-QString BikListWindow::versionLine() const
-{
-    return mVersion->text();
 }
 
 void BikListWindow::afterTabChange(int tab)

@@ -27,12 +27,6 @@ public:
     // Opens the tables, reads the version and the towns; false when they cannot be opened.
     bool start() override;
 
-    BikImportCommands &imports() { return *mImports; }
-    QString versionLine() const;
-    QComboBox *townList() const { return mTowns; }
-    // "Строка для поиска" of the tabs by BIK, by account and by kind.
-    QLineEdit *searchEntry() const { return mSearch; }
-
 private:
     BikListWindow(WindowContext context, ListMode mode, QWidget *parent, std::shared_ptr<std::int64_t> town);
     void readTowns();

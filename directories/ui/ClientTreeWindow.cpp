@@ -56,6 +56,7 @@ ClientTreeWindow::ClientTreeWindow(WindowContext context, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Контрагенты по группам"));
     resize(kTreeWindowSize);
+    mTree->setObjectName(QStringLiteral("tree"));
     auto *title = new QLabel(QStringLiteral("Дерево контрагентов по группам"), this);
     QFont bold = title->font();
     bold.setBold(true);

@@ -31,10 +31,7 @@ public:
     // Opens the tables and builds the tree; false when they cannot be opened.
     bool start();
 
-    QTreeWidget *tree() const { return mTree; }
     const CounterpartyTree &lines() const { return mLines; }
-    // The card of the request under way, while it is open.
-    ClientForm *activeForm() const { return mForm; }
 
     void addCounterparty();
     void changeCounterparty();

@@ -68,6 +68,7 @@ EditTextDialog::EditTextDialog(MessageBox &box, int maxLength, const QString &te
 {
     setWindowTitle(viewOnly ? QStringLiteral("Просмотр текстового поля") : QStringLiteral("Редактирование текстового поля"));
     resize(kEditTextSize);
+    mEditor->setObjectName(QStringLiteral("text"));
     mEditor->setReadOnly(viewOnly);
     mEditor->setTabChangesFocus(true);
     mEditor->installEventFilter(this);

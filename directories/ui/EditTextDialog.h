@@ -22,7 +22,6 @@ public:
 
     // The text as saved: on one line, clipped to the maximum.
     QString text() const { return mSaved; }
-    QPlainTextEdit *editor() const { return mEditor; }
     QString lengthLine() const;
     // The coloured view of the text, as HTML.
     QString layoutView() const;

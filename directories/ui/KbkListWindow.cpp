@@ -102,6 +102,7 @@ QWidget *KbkListWindow::makeSearchRow()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(QStringLiteral("По&иск:"), row);
     mSearch = new QLineEdit(row);
+    mSearch->setObjectName(QStringLiteral("search"));
     mSearch->setMaxLength(kSearchLength);
     mSearch->setStyleSheet(kEntryStyle);
     mSearch->setToolTip(QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"));
@@ -153,10 +154,11 @@ void KbkListWindow::addCommands()
     connect(fromFile, &QAction::triggered, mImports, &BikImportCommands::importFromFile);
     view()->addActions({select, mark, fromInternet, fromFile});
 
-    mMark = addButton(QStringLiteral(" Отметить"), QStringLiteral("Отметить код или снять отметку"));
-    mMark->setIcon(flagIcon());
-    connect(mMark, &QPushButton::clicked, this, &KbkListWindow::toggleMark);
-    enableWithRow(mMark);
+    QPushButton *markButton = addButton(QStringLiteral(" Отметить"), QStringLiteral("Отметить код или снять отметку"));
+    markButton->setObjectName(QStringLiteral("mark"));
+    markButton->setIcon(flagIcon());
+    connect(markButton, &QPushButton::clicked, this, &KbkListWindow::toggleMark);
+    enableWithRow(markButton);
 }
 
 bool KbkListWindow::start()

@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace kovrida {
 
@@ -35,11 +34,6 @@ public:
     // " Отметить": toggles the mark of the highlighted code (nothing for a blank code).
     void toggleMark();
 
-    BikImportCommands &imports() { return *mImports; }
-    QLineEdit *searchEntry() const { return mSearch; }
-    QComboBox *groupList() const { return mGroups; }
-    QPushButton *markButton() const { return mMark; }
-
 private:
     KbkListWindow(WindowContext context, ListMode mode, QWidget *parent, std::shared_ptr<KbkListFilter> filter);
     QWidget *makeSearchRow();
@@ -52,7 +46,6 @@ private:
     BikImportCommands *mImports;
     QLineEdit *mSearch = nullptr;
     QComboBox *mGroups = nullptr;
-    QPushButton *mMark = nullptr;
 };
 
 } // namespace kovrida

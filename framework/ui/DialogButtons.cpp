@@ -8,36 +8,56 @@
 
 namespace kovrida {
 
+namespace {
+
+const QString kYes = QStringLiteral("Да");
+const QString kYesTip = QStringLiteral("Выполнить операцию");
+const QString kNo = QStringLiteral("Нет");
+const QString kCancelTip = QStringLiteral("Отменить операцию");
+
+} // namespace
+
 DialogButtons::DialogButtons(QDialog *dialog, const QString &helpTopic)
-    : DialogButtons(dialog, helpTopic,
-                    {QStringLiteral("Да"), QStringLiteral("Выполнить операцию"), QStringLiteral("Нет"),
-                     QStringLiteral("Отменить операцию"), QStringLiteral("Справка [F1]")})
+    : DialogButtons(dialog, {kYes, kYesTip, kNo, kCancelTip, QStringLiteral("Справка [F1]")})
 {
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    setHelpTopic(helpTopic);
 }
 
 DialogButtons DialogButtons::forOperation(QDialog *dialog, const QString &helpTopic)
 {
-    return {dialog, helpTopic,
-            {QStringLiteral("Выполнить операцию"), {}, QStringLiteral("Нет"),
-             QStringLiteral("Отказаться от выполнения операции"), {}}};
+    DialogButtons buttons(dialog, {QStringLiteral("Выполнить операцию"), {}, kNo, QStringLiteral("Отказаться от выполнения операции"), {}});
+    buttons.setHelpTopic(helpTopic);
+    return buttons;
 }
 
-DialogButtons::DialogButtons(QDialog *dialog, const QString &helpTopic, const Texts &texts)
+DialogButtons DialogButtons::forForm(QDialog *dialog)
+{
+    DialogButtons buttons(dialog, {kYes, kYesTip, kNo, kCancelTip, {}});
+    buttons.help->setVisible(false);
+    return buttons;
+}
+
+DialogButtons::DialogButtons(QDialog *dialog, const Texts &texts)
     : ok(new QPushButton(texts.ok, dialog)), cancel(new QPushButton(texts.cancel, dialog)),
-      help(new QPushButton(QStringLiteral("Справка"), dialog)), row(new QHBoxLayout)
+      help(new QPushButton(QStringLiteral("Справка"), dialog)), row(new QHBoxLayout), mDialog(dialog)
 {
     ok->setToolTip(texts.okTip);
     ok->setDefault(true);
     cancel->setToolTip(texts.cancelTip);
     help->setToolTip(texts.helpTip);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, dialog, [dialog, helpTopic] { showHelp(dialog, helpTopic); });
-    installHelp(dialog, helpTopic);
     row->addStretch();
     row->addWidget(ok);
     row->addWidget(cancel);
     row->addWidget(help);
+}
+
+void DialogButtons::setHelpTopic(const QString &topic) const
+{
+    installHelp(mDialog, topic);
+    help->setVisible(true);
+    QObject::connect(help, &QPushButton::clicked, mDialog, [dialog = mDialog, topic] { showHelp(dialog, topic); });
 }
 
 } // namespace kovrida

@@ -20,6 +20,14 @@ struct DialogButtons {
     // to its operation, "Нет" (tip "Отказаться от выполнения операции") and "Справка".
     static DialogButtons forOperation(QDialog *dialog, const QString &helpTopic);
 
+    // The row of a record form: "Да" (tip "Выполнить операцию"), which the form connects to its
+    // saving, "Нет" (tip "Отменить операцию") and "Справка" without a tip, hidden until the form
+    // names its topic with setHelpTopic().
+    static DialogButtons forForm(QDialog *dialog);
+
+    // Makes "Справка" and F1 open `topic`, and shows the button.
+    void setHelpTopic(const QString &topic) const;
+
     QPushButton *ok;
     QPushButton *cancel;
     QPushButton *help;
@@ -29,7 +37,9 @@ private:
     struct Texts {
         QString ok, okTip, cancel, cancelTip, helpTip;
     };
-    DialogButtons(QDialog *dialog, const QString &helpTopic, const Texts &texts);
+    DialogButtons(QDialog *dialog, const Texts &texts);
+
+    QDialog *mDialog;
 };
 
 } // namespace kovrida

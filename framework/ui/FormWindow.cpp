@@ -5,7 +5,7 @@
 #include "framework/MessageBox.h"
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
-#include "framework/ui/HelpViewer.h"
+#include "framework/ui/DialogButtons.h"
 #include "store/KeyOrder.h"
 #include "store/Table.h"
 
@@ -52,25 +52,15 @@ std::unique_ptr<KeyOrder> identityOf(const TableDef &table)
 
 FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest request, QWidget *parent)
     : QDialog(parent), mContext(context), mRequest(request), mTable(std::make_unique<Table>(context.session, table)),
-      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mBinding(context, *mTable), mFields(new QFormLayout), mRows(mFields), mOk(new QPushButton(QStringLiteral("Да"), this)),
-      mCancel(new QPushButton(QStringLiteral("Нет"), this)), mHelp(new QPushButton(QStringLiteral("Справка"), this))
+      mIdentity(identityOf(table)), mRecord(std::make_unique<Record>(table)), mBinding(context, *mTable), mFields(new QFormLayout), mRows(mFields),
+      mButtons(DialogButtons::forForm(this))
 {
-    mOk->setToolTip(QStringLiteral("Выполнить операцию"));
-    mOk->setDefault(true);
-    mCancel->setToolTip(QStringLiteral("Отменить операцию"));
-    mHelp->setVisible(false);
-    connect(mOk, &QPushButton::clicked, this, &FormWindow::save);
-    connect(mCancel, &QPushButton::clicked, this, &FormWindow::reject);
+    connect(mButtons.ok, &QPushButton::clicked, this, &FormWindow::save);
     connect(&mBinding, &RecordBinding::saveRequested, this, &FormWindow::save);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(mOk);
-    buttons->addWidget(mCancel);
-    buttons->addWidget(mHelp);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(mFields);
-    layout->addLayout(buttons);
+    layout->addLayout(mButtons.row);
 }
 
 // A window closed before its insert ended leaves no primed record behind: the binding takes it out.
@@ -83,9 +73,7 @@ void FormWindow::setCaptions(FormCaptions captions)
 
 void FormWindow::setHelpTopic(const QString &topic)
 {
-    installHelp(this, topic);
-    mHelp->setVisible(true);
-    connect(mHelp, &QPushButton::clicked, this, [this, topic] { showHelp(this, topic); });
+    mButtons.setHelpTopic(topic);
 }
 
 int FormWindow::fieldOf(Field field) const
@@ -308,13 +296,13 @@ void FormWindow::applyRequest()
             setTabOrder(previous, control);
         previous = control;
     }
-    for (QWidget *button : {mOk, mCancel, mHelp}) {
+    for (QWidget *button : {mButtons.ok, mButtons.cancel, mButtons.help}) {
         if (previous)
             setTabOrder(previous, button);
         previous = button;
     }
     if (mRequest == FormRequest::View) {
-        mBinding.showViewOnly(ViewOnlyText::Disabled, mOk, mCancel);
+        mBinding.showViewOnly(ViewOnlyText::Disabled, mButtons.ok, mButtons.cancel);
         return;
     }
     if (QWidget *first = mBinding.firstControl())

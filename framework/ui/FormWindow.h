@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormRequest.h"
+#include "framework/ui/DialogButtons.h"
 #include "framework/ui/RecordBinding.h"
 #include "framework/ui/WindowContext.h"
 #include "store/Field.h"
@@ -18,7 +19,6 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace kovrida {
@@ -159,9 +159,7 @@ private:
     QFormLayout *mFields;
     QFormLayout *mRows; // where new rows go: the form, or the last tab page
     QTabWidget *mTabs = nullptr;
-    QPushButton *mOk;
-    QPushButton *mCancel;
-    QPushButton *mHelp;
+    DialogButtons mButtons;
 };
 
 } // namespace kovrida

@@ -23,6 +23,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     mNotice->setVisible(false);
     mNotice->setStyleSheet(QStringLiteral("color: maroon"));
+    mBrowser->setObjectName(QStringLiteral("browser"));
     mBrowser->setSearchPaths({kHelpFolder});
     mBrowser->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);

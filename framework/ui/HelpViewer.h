@@ -21,7 +21,6 @@ public:
     QString topic() const;
     // The line about a missing topic; empty when the topic was found.
     QString notice() const;
-    QTextBrowser *browser() const { return mBrowser; }
 
 private:
     QLabel *mNotice;

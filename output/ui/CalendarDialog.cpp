@@ -133,6 +133,7 @@ QLayout *CalendarDialog::createButtons()
 void CalendarDialog::createMenu()
 {
     mMenu = new QMenu(this);
+    mMenu->setObjectName(QStringLiteral("actions"));
     mMenu->addAction(QStringLiteral("Выбрать дату\tEnter"), this, &QDialog::accept);
     mMenu->addAction(QStringLiteral("Закрыть\tEsc"), this, &QDialog::reject);
     for (const MenuItem &item : kMenuItems) {

@@ -26,9 +26,6 @@ public:
 
     DayNumber date() const;
 
-    // The menu of the right click, filled with its actions.
-    QMenu *actionsMenu() const { return mMenu; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

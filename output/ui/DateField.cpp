@@ -25,20 +25,21 @@ bool isBlank(const QString &text)
 } // namespace
 
 DateField::DateField(const DateDialogContext &context, QWidget *parent)
-    : QWidget(parent), mContext(context), mEditor(new QLineEdit(this)), mCalendar(new QToolButton(this))
+    : QWidget(parent), mContext(context), mEditor(new QLineEdit(this))
 {
     mEditor->setInputMask(kDateMask);
-    mCalendar->setText(QStringLiteral("..."));
-    mCalendar->setToolTip(QStringLiteral("Календарь"));
+    auto *calendar = new QToolButton(this);
+    calendar->setText(QStringLiteral("..."));
+    calendar->setToolTip(QStringLiteral("Календарь"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(mEditor);
-    layout->addWidget(mCalendar);
+    layout->addWidget(calendar);
     setFocusPolicy(mEditor->focusPolicy());  // so that a label's accelerator reaches the editor
     setFocusProxy(mEditor);
     connect(mEditor, &QLineEdit::editingFinished, this, &DateField::takeTypedDate);
-    connect(mCalendar, &QToolButton::clicked, this, &DateField::pickDate);
+    connect(calendar, &QToolButton::clicked, this, &DateField::pickDate);
     setDate(kNoDate);
 }
 

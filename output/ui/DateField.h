@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
 
 namespace kovrida {
 
@@ -26,7 +25,6 @@ public:
     void setDate(DayNumber date);
 
     QLineEdit *editor() const { return mEditor; }
-    QToolButton *calendarButton() const { return mCalendar; }
 
 signals:
     // The user typed a date and left the field, or chose one in the calendar; the date differs
@@ -41,7 +39,6 @@ private:
     DateDialogContext mContext;
     DayNumber mDate = kNoDate;
     QLineEdit *mEditor;
-    QToolButton *mCalendar;
 };
 
 } // namespace kovrida

@@ -58,6 +58,7 @@ MainFrame::MainFrame(Setup setup)
     : mSetup(std::move(setup)), mPreferences(FramePreferences::load(mSetup.preferences)), mWindows(new QMdiArea(this))
 {
     setWindowTitle(mSetup.caption);
+    mWindows->setObjectName(QStringLiteral("windows"));
     setCentralWidget(mWindows);
     mWindows->setTabsClosable(true);
     createMenus();
@@ -312,6 +313,7 @@ void MainFrame::arrangeMinimized()
 void MainFrame::greet()
 {
     mGreeting = new GreetingWindow(mSetup.hour(), this);
+    mGreeting->setObjectName(QStringLiteral("greeting"));
     connect(mGreeting, &GreetingWindow::addressClicked, this, [] { QDesktopServices::openUrl(QUrl(kMakerSite)); });
     connect(mGreeting, &GreetingWindow::closedByItself, this, [this] {
         if (countStartForUpdateCheck(mSetup.preferences))

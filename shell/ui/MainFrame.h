@@ -25,8 +25,8 @@ namespace kovrida {
 class MessageBox;
 
 // The main window "Kovrida": the menus and toolbar of the command map, the open procedures' windows
-// inside it, the "&Окно" preferences applied at once and saved on exit, the notification-area icon
-// and the greeting.
+// inside it (the area "windows"), the "&Окно" preferences applied at once and saved on exit, the
+// notification-area icon and the greeting (the window "greeting" while it is shown).
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,9 +50,7 @@ public:
     // Takes the default preferences at once (after they were reset); they are kept on exit.
     void useDefaultPreferences();
 
-    QMdiArea *windows() const { return mWindows; }
     const FramePreferences &preferences() const { return mPreferences; }
-    GreetingWindow *greeting() const { return mGreeting; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

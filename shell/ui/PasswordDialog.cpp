@@ -23,7 +23,7 @@ const QString kHelpTopic = u"CheckParol.htm"_s;
 } // namespace
 
 PasswordDialog::PasswordDialog(QWidget *parent)
-    : QDialog(parent), mPassword(new QLineEdit(this)), mConfirm(new QPushButton(this))
+    : QDialog(parent), mPassword(new QLineEdit(this))
 {
     setWindowTitle(u"Для просмотра отчета введите пароль"_s);
     mPassword->setMaxLength(kPasswordLength);
@@ -37,19 +37,20 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     rows->addRow(caption, mPassword);
     tabs->addTab(page, u" Общие"_s);
 
-    mConfirm->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    mConfirm->setToolTip(u"Отказаться от выполнения операции"_s);
-    mConfirm->setDefault(true);
+    auto *confirm = new QPushButton(this);
+    confirm->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    confirm->setToolTip(u"Отказаться от выполнения операции"_s);
+    confirm->setDefault(true);
     auto *help = new QPushButton(u"Справка"_s, this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(mConfirm);
+    buttons->addWidget(confirm);
     buttons->addWidget(help);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);
 
-    connect(mConfirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] { showHelp(this, kHelpTopic); });
     installHelp(this, kHelpTopic);
     mPassword->setFocus();

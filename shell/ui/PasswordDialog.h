@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class QLineEdit;
-class QPushButton;
 
 namespace kovrida {
 
@@ -18,11 +17,9 @@ public:
     explicit PasswordDialog(QWidget *parent = nullptr);
 
     QLineEdit *password() const { return mPassword; }
-    QPushButton *confirmButton() const { return mConfirm; }
 
 private:
     QLineEdit *mPassword;
-    QPushButton *mConfirm;
 };
 
 // The prompt CheckParol asks: the window above, modal over `parent`.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -174,7 +175,7 @@ TEST_F(CounterpartyWindowsTest, LongTextEditorCountsColoursAndRefusesAnOversized
     EXPECT_TRUE(data.store.wasShown(u"Внимание !: Длина набранного текста превышает максимально допустимую !"_s));
     EXPECT_NE(editor.result(), QDialog::Accepted);
 
-    editor.editor()->setPlainText(u"ООО\nРомаш"_s);
+    child<QPlainTextEdit>(editor, u"text"_s)->setPlainText(u"ООО\nРомаш"_s);
     editor.save();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.text(), u"ООО Ромаш"_s);
@@ -191,11 +192,11 @@ TEST_F(CounterpartyWindowsTest, ColourPickerGivesTheValueOfTheRegionClicked)
 {
     AskColorDialog picker;
     picker.show();
-    QTest::mouseClick(picker.region(17), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(picker, u"marker17"_s), Qt::LeftButton);
     EXPECT_EQ(picker.chosen(), 17);
     AskColorDialog none;
     none.show();
-    QTest::mouseClick(none.region(0), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(none, u"marker0"_s), Qt::LeftButton);
     EXPECT_EQ(none.chosen(), 0);
     AskColorDialog cancelled;
     cancelled.show();
@@ -310,22 +311,23 @@ TEST_F(CounterpartyWindowsTest, TreeAddsACounterpartyIntoTheKindOfTheHighlighted
     ASSERT_TRUE(window.start());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTreeWidgetItem *kind = window.tree()->topLevelItem(0)->child(0);
+    auto *tree = child<QTreeWidget>(window, u"tree"_s);
+    QTreeWidgetItem *kind = tree->topLevelItem(0)->child(0);
     ASSERT_EQ(kind->text(0), u" Поставщики"_s);
-    window.tree()->setCurrentItem(kind);
-    QTest::keyClick(window.tree(), Qt::Key_Right, Qt::ControlModifier);
-    QTreeWidgetItem *alpha = window.tree()->topLevelItem(0)->child(0)->child(0);
+    tree->setCurrentItem(kind);
+    QTest::keyClick(tree, Qt::Key_Right, Qt::ControlModifier);
+    QTreeWidgetItem *alpha = tree->topLevelItem(0)->child(0)->child(0);
     ASSERT_NE(alpha, nullptr);
-    window.tree()->setCurrentItem(alpha);
+    tree->setCurrentItem(alpha);
 
     click(&window, u" Добавить"_s);
-    ClientForm *card = window.activeForm();
-    ASSERT_NE(card, nullptr);
+    const QPointer<ClientForm> card = window.findChild<ClientForm *>();
+    ASSERT_FALSE(card.isNull());
     card->findChild<QPlainTextEdit *>()->setPlainText(u"ООО Новая"_s);
     click(card, u"Да"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.activeForm() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
 
-    QTreeWidgetItem *current = window.tree()->currentItem();
+    QTreeWidgetItem *current = tree->currentItem();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(0), u" ООО Новая"_s);
     EXPECT_EQ(current->parent()->text(0), u" Поставщики"_s);

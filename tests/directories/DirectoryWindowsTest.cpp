@@ -6,12 +6,15 @@
 #include "directories/ui/ProjectList.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Fields.h"
+#include "tests/support/Children.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TestData.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -74,18 +77,19 @@ TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEv
 {
     BikListWindow window(context);
     ASSERT_TRUE(window.start());
-    EXPECT_TRUE(window.versionLine().startsWith(u"Справочник БИК пуст."_s));
-    window.imports().setFileChooser([](QWidget *) { return kEd807Sample; });
+    auto *version = child<QLabel>(window, u"version"_s);
+    EXPECT_TRUE(version->text().startsWith(u"Справочник БИК пуст."_s));
+    child<BikImportCommands>(window, u"imports"_s)->setFileChooser([](QWidget *) { return kEd807Sample; });
 
     QTest::mouseClick(button(window, u" Загрузить из файла"_s), Qt::LeftButton);
-    BikImportWindow *import = window.imports().activeWindow();
-    ASSERT_NE(import, nullptr);
+    const QPointer<BikImportWindow> import = window.findChild<BikImportWindow *>();
+    ASSERT_FALSE(import.isNull());
     EXPECT_EQ(import->windowTitle(), u"Загрузить справочник БИК и КБК из файла ?"_s);
-    QTest::mouseClick(import->executeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.imports().activeWindow() == nullptr; }));
+    QTest::mouseClick(child<QPushButton>(*import, u"execute"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return import.isNull(); })); // the window closes itself when the import ends
 
     EXPECT_TRUE(store.wasShown(u"Загрузка справочников с кодами произведена успешно."_s)) << store.shownMessages().join(u'\n').toStdString();
-    EXPECT_EQ(window.versionLine(), u"Версия справочника БИК от 18.05.2023 г."_s);
+    EXPECT_EQ(version->text(), u"Версия справочника БИК от 18.05.2023 г."_s);
     const QStringList biks = column(window, 0);
     ASSERT_EQ(biks.size(), 53);
     EXPECT_TRUE(std::is_sorted(biks.begin(), biks.end()));
@@ -96,16 +100,18 @@ TEST_F(DirectoryWindowsTest, TheBankOfRussiaSampleImportedFromTheListIsShownByEv
     EXPECT_TRUE(std::is_sorted(accounts.begin(), accounts.end()));
 
     window.setCurrentTab(BikListWindow::ByTown);
-    const int moscow = window.townList()->findText(u"Москва"_s);
+    auto *towns = child<QComboBox>(window, u"towns"_s);
+    const int moscow = towns->findText(u"Москва"_s);
     ASSERT_GE(moscow, 0);
-    window.townList()->setCurrentIndex(moscow);
+    towns->setCurrentIndex(moscow);
     EXPECT_EQ(window.model().rows(), 17);
     EXPECT_EQ(column(window, 3).removeDuplicates(), 16);
 
     // The search entry of the tab by BIK finds the bank and hands the keys to the list.
     window.setCurrentTab(BikListWindow::ByBik);
-    QTest::keyClicks(window.searchEntry(), u"0465779"_s);
-    QTest::keyClick(window.searchEntry(), Qt::Key_Return);
+    auto *search = child<QLineEdit>(window, u"search"_s);
+    QTest::keyClicks(search, u"0465779"_s);
+    QTest::keyClick(search, Qt::Key_Return);
     ASSERT_TRUE(window.currentRecord());
     EXPECT_EQ(window.currentRecord()->text(BIK::NEWNUM), u"046577906"_s);
 }
@@ -130,7 +136,8 @@ TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
     window.editors().at(2)->setText(u"  для сотрудников  "_s);
     QTest::keyClick(window.editors().at(2), Qt::Key_Return);
 
-    QTest::mouseClick(window.markButton(), Qt::LeftButton);
+    auto *mark = child<QPushButton>(window, u"mark"_s);
+    QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(stored(*store.session, "CodKBK", "BYNUMBER", {"NUMBER", "NAME", "REMARK", "MARK"}),
               (QStringList{u"18210102010011000110 | НДФЛ с доходов | для сотрудников | 1"_s,
                            u"39210202010061000160 | Страховые взносы |  | 0"_s}));
@@ -138,13 +145,14 @@ TEST_F(DirectoryWindowsTest, BudgetCodesAreTypedInPlaceMarkedAndFoundBySearch)
 
     window.setCurrentTab(KbkListWindow::Marked);
     EXPECT_EQ(column(window, 1), QStringList{u"НДФЛ с доходов"_s});
-    QTest::mouseClick(window.markButton(), Qt::LeftButton);
+    QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(window.model().rows(), 0);
-    EXPECT_FALSE(window.markButton()->isEnabled());
+    EXPECT_FALSE(mark->isEnabled());
 
     window.setCurrentTab(KbkListWindow::ByCode);
-    window.searchEntry()->setText(u"взносы"_s);
-    QTest::keyClick(window.searchEntry(), Qt::Key_Return);
+    auto *search = child<QLineEdit>(window, u"search"_s);
+    search->setText(u"взносы"_s);
+    QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(column(window, 1), QStringList{u"Страховые взносы"_s});
 }
 

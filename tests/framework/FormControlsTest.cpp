@@ -1,4 +1,5 @@
 #include "framework/ui/FormWindow.h"
+#include "framework/ui/HelpViewer.h"
 
 #include "store/Fields.h"
 
@@ -6,6 +7,7 @@
 
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace kovrida {
 namespace {
@@ -148,6 +152,45 @@ TEST_F(FormControlsTest, ChangingACheckBoxOrTheDropListAsksBeforeCancelling)
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(stored(variant), (ControlFields{0, 3, 0}));
     }
+}
+
+// "Да" saves and "Нет" cancels; "Справка" shows only once the form names its topic, and opens it.
+TEST_F(FormControlsTest, TheButtonRowSavesOnDaAndOffersHelpOnlyWithATopic)
+{
+    const auto button = [](const QWidget &form, const QString &caption) -> QPushButton * {
+        for (QPushButton *candidate : form.findChildren<QPushButton *>())
+            if (candidate->text() == caption)
+                return candidate;
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return nullptr;
+    };
+    const Record variant = addVariant({0, 3, 0});
+    auto form = open(variant, FormRequest::Change);
+    QStringList shown;
+    for (const QPushButton *candidate : form->findChildren<QPushButton *>())
+        if (candidate->isVisible())
+            shown << candidate->text() + u" / "_s + candidate->toolTip() + (candidate->isDefault() ? u" (default)"_s : u""_s);
+    EXPECT_EQ(shown, (QStringList{u"Да / Выполнить операцию (default)"_s, u"Нет / Отменить операцию"_s}));
+    form->mDown->setChecked(true);
+    QTest::mouseClick(button(*form, u"Да"_s), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(stored(variant), (ControlFields{1, 3, 0}));
+
+    class HelpedForm : public VariantForm {
+    public:
+        HelpedForm(WindowContext context) : VariantForm(context, FormRequest::Change) { setHelpTopic(u"FormSetup.htm"_s); }
+    };
+    HelpedForm helped(context);
+    ASSERT_TRUE(helped.start(&variant));
+    test::showActive(helped);
+    QPushButton *help = button(helped, u"Справка"_s);
+    ASSERT_TRUE(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+    auto *viewer = helped.findChild<HelpViewer *>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->topic(), u"FormSetup.htm"_s);
+    helped.reject();
 }
 
 TEST_F(FormControlsTest, ViewModeDisablesCheckBoxesAndDropLists)

@@ -5,6 +5,7 @@
 #include "store/Fields.h"
 #include "store/Table.h"
 #include "tests/framework/SampleWindows.h"
+#include "tests/support/Children.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
@@ -432,7 +433,7 @@ TEST_F(ListWindowTest, F1OpensTheHelpTopicOfTheWindow)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->topic(), u"MainMenu.htm"_s);
     EXPECT_EQ(help->windowTitle(), u"Справка - Главное окно программы"_s);
-    EXPECT_TRUE(help->browser()->toPlainText().contains(u"Работа со списками"_s));
+    EXPECT_TRUE(test::child<QTextBrowser>(*help, u"browser"_s)->toPlainText().contains(u"Работа со списками"_s));
     EXPECT_EQ(help->notice(), u""_s);
     help->close();
 

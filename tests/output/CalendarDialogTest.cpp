@@ -3,6 +3,7 @@
 #include "output/DateTexts.h"
 #include "output/ui/CalendarGrid.h"
 #include "output/ui/DatePicker.h"
+#include "tests/support/Children.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/support/Keyboard.h"
@@ -132,25 +133,26 @@ TEST_F(CalendarDialogTest, NoDateOpensOnTodayAndTheYearsEndIn2100)
 TEST_F(CalendarDialogTest, ButtonsAndMenu)
 {
     CalendarDialog dialog(day(2024, 8, 7), mContext.today);
+    const QList<QAction *> actions = test::child<QMenu>(dialog, u"actions"_s)->actions();
     QStringList captions;
     for (const QPushButton *button : dialog.findChildren<QPushButton *>())
         captions << button->text();
     EXPECT_EQ(captions, (QStringList{u"Предыдущий месяц [PageUp]"_s, u"Выбрать дату [Enter]"_s, u"Сегодня [Home]"_s,
                                      u"Закрыть [Esc]"_s, u"Следующий месяц [PageDown]"_s}));
     QStringList items;
-    for (const QAction *action : dialog.actionsMenu()->actions())
+    for (const QAction *action : actions)
         items << (action->isSeparator() ? u"-"_s : action->text());
     EXPECT_EQ(items.join(u'|'),
               u"Выбрать дату\tEnter|Закрыть\tEsc|Сегодня\tHome|-|Предыдущий месяц\tPgUp|Следующий месяц\tPgDn|"
               u"Предыдущий год\tCtrl+PgUp|Следующий год\tCtrl+PgDn|-|Предыдущяя неделя\tUp|Следующяя неделя\tDown|-|"
               u"Начало недели\tShift+Up|Конец недели\tShift+Down|Начало месяца\tShift+PgUp|Конец месяца\tShift+PgDn|"
               u"Начало квартала\tAlt+PgUp|Конец квартала\tAlt+PgDn|Начало года\tShift+Home|Конец года\tShift+End"_s);
-    for (QAction *action : dialog.actionsMenu()->actions()) {
+    for (QAction *action : actions) {
         if (action->text().startsWith(u"Конец квартала"_s))
             action->trigger();
     }
     EXPECT_EQ(formatDate(dialog.date()), u"30.09.2024"_s);
-    dialog.actionsMenu()->actions().at(0)->trigger();
+    actions.at(0)->trigger();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 

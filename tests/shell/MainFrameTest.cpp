@@ -4,6 +4,7 @@
 #include "framework/ui/HelpViewer.h"
 #include "shell/ui/GreetingWindow.h"
 #include "shell/ui/MainFrame.h"
+#include "tests/support/Children.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ protected:
         return frame;
     }
 
+    static QMdiArea *windows(const MainFrame &frame) { return test::child<QMdiArea>(frame, QStringLiteral("windows")); }
+    static GreetingWindow *greeting(const MainFrame &frame) { return frame.findChild<GreetingWindow *>(QStringLiteral("greeting")); }
+
     QAction *menuAction(MainFrame &frame, const QString &caption)
     {
         for (QAction *action : frame.menuBar()->findChildren<QAction *>())
@@ -68,7 +72,7 @@ TEST_F(MainFrameTest, ACommandWhoseProcedureIsNotThereYetSaysSo)
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].title, QStringLiteral("Сообщение"));
     EXPECT_EQ(box.shown()[0].text, QStringLiteral(" Команда «Архив по контрагентам» будет доступна в следующей версии программы."));
-    EXPECT_TRUE(frame->windows()->subWindowList().isEmpty());
+    EXPECT_TRUE(windows(*frame)->subWindowList().isEmpty());
 }
 
 TEST_F(MainFrameTest, OneWindowRuleBringsTheOpenListForward)
@@ -77,17 +81,17 @@ TEST_F(MainFrameTest, OneWindowRuleBringsTheOpenListForward)
     QTest::keyClick(frame.get(), Qt::Key_F2);
     QTest::keyClick(frame.get(), Qt::Key_F2);
     EXPECT_EQ(plats, 1);
-    EXPECT_EQ(frame->windows()->subWindowList().size(), 1);
+    EXPECT_EQ(windows(*frame)->subWindowList().size(), 1);
 
     menuAction(*frame, QStringLiteral("Запрет повторов"))->trigger(); // rule off: a second list opens
     QTest::keyClick(frame.get(), Qt::Key_F2);
-    EXPECT_EQ(frame->windows()->subWindowList().size(), 2);
+    EXPECT_EQ(windows(*frame)->subWindowList().size(), 2);
 
     menuAction(*frame, QStringLiteral("Запрет повторов"))->trigger(); // on again: the newest is brought forward
-    frame->windows()->subWindowList().first()->close();
+    windows(*frame)->subWindowList().first()->close();
     QTest::keyClick(frame.get(), Qt::Key_F2);
     QApplication::processEvents();
-    EXPECT_EQ(frame->windows()->subWindowList().size(), 2);
+    EXPECT_EQ(windows(*frame)->subWindowList().size(), 2);
     EXPECT_TRUE(box.shown().empty());
 }
 
@@ -95,11 +99,11 @@ TEST_F(MainFrameTest, GreetingClosesAtTheFirstCommandWithoutCounting)
 {
     auto frame = makeFrame(8);
     frame->greet();
-    ASSERT_TRUE(frame->greeting());
-    EXPECT_EQ(frame->greeting()->windowTitle(), QStringLiteral("Доброе утро !"));
+    ASSERT_TRUE(greeting(*frame));
+    EXPECT_EQ(greeting(*frame)->windowTitle(), QStringLiteral("Доброе утро !"));
     QTest::keyClick(frame.get(), Qt::Key_F2);
     QApplication::processEvents();
-    EXPECT_FALSE(frame->greeting());
+    EXPECT_FALSE(greeting(*frame));
     EXPECT_FALSE(preferences.contains(QStringLiteral("_FlagUpdate_")));
 }
 
@@ -108,8 +112,9 @@ TEST_F(MainFrameTest, TheTwelfthGreetingThatClosesItselfChecksForUpdatesSilently
     preferences.setValue(QStringLiteral("_FlagUpdate_"), 11);
     auto frame = makeFrame(23);
     frame->greet();
-    EXPECT_EQ(frame->greeting()->windowTitle(), QStringLiteral("Доброй ночи !"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->greeting(); }, 20000)); // 7 seconds, later on a busy machine
+    ASSERT_TRUE(greeting(*frame));
+    EXPECT_EQ(greeting(*frame)->windowTitle(), QStringLiteral("Доброй ночи !"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !greeting(*frame); }, 20000)); // 7 seconds, later on a busy machine
     EXPECT_EQ(silentUpdates, 1);
     EXPECT_EQ(preferences.value(QStringLiteral("_FlagUpdate_")).toInt(), 0);
     EXPECT_TRUE(box.shown().empty());
@@ -130,7 +135,7 @@ TEST_F(MainFrameTest, WindowPreferencesApplyAtOnceAndAreKeptOnExit)
     EXPECT_EQ(box.shown()[0].text, QStringLiteral(" Выключен показ строки состояния программы."));
     menuAction(*frame, QStringLiteral("Luna зелёный"))->trigger();
     menuAction(*frame, QStringLiteral("Вверху"))->trigger();
-    EXPECT_EQ(frame->windows()->tabPosition(), QTabWidget::South);
+    EXPECT_EQ(windows(*frame)->tabPosition(), QTabWidget::South);
 
     frame->close();
     EXPECT_EQ(preferences.value(QStringLiteral("StatusBar")).toInt(), 0);
