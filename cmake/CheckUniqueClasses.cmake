@@ -1,11 +1,12 @@
-# A test of the house: no two headers of the program define a class (or struct) of the same name at
-# namespace level. Two definitions of one name linked into one program break the one-definition
-# rule: which body runs is left to the linker.
+# A test of the house: no two headers of the program, its tests and benchmarks define a class (or
+# struct) of the same name at namespace level. Two definitions of one name linked into one program
+# break the one-definition rule (which body runs is left to the linker); in two namespaces they still
+# leave a reader guessing which one is meant.
 #   SOURCE_DIR: the project folder
 
 cmake_minimum_required(VERSION 3.25)
 
-set(folders store framework output shell maintenance payments directories tools app cli)
+set(folders store framework output shell maintenance payments directories tools app cli tests bench)
 set(definitions)
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE headers ${SOURCE_DIR}/${folder}/*.h)

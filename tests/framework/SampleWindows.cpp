@@ -6,7 +6,7 @@
 
 namespace kovrida::test {
 
-ProjectForm::ProjectForm(WindowContext context, FormRequest request, DayNumber today, QWidget *parent)
+SampleProjectForm::SampleProjectForm(WindowContext context, FormRequest request, DayNumber today, QWidget *parent)
     : FormWindow(context, tableDef("Vid"), request, parent), mToday(today)
 {
     setCaptions({QStringLiteral("Добавить новый проект ?"), QStringLiteral("Изменить проект ?"), QStringLiteral("Просмотр проекта")});
@@ -17,13 +17,13 @@ ProjectForm::ProjectForm(WindowContext context, FormRequest request, DayNumber t
     addTextArea(QStringLiteral("П&римечание"), VID::REMARK);
 }
 
-void ProjectForm::prepare(Record &record)
+void SampleProjectForm::prepare(Record &record)
 {
     if (request() == FormRequest::Insert && record.integer(VID::DATE_S) == kNoDate)
         record.setInteger(VID::DATE_S, mToday);
 }
 
-std::optional<QString> ProjectForm::check(const Record &record) const
+std::optional<QString> SampleProjectForm::check(const Record &record) const
 {
     const auto closed = record.integer(VID::DATE_E);
     if (closed != kNoDate && closed < record.integer(VID::DATE_S))
@@ -52,7 +52,7 @@ ListDescription projectList(DayNumber today)
             {QStringLiteral(" &4. По номеру"), "BY_NUMBER"},
         },
         [today](WindowContext context, FormRequest request, QWidget *parent) {
-            return new ProjectForm(context, request, today, parent);
+            return new SampleProjectForm(context, request, today, parent);
         },
     };
 }

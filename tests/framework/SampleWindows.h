@@ -12,9 +12,9 @@
 namespace kovrida::test {
 
 // The project form; a new project opens on `today`, and a project cannot close before it opens.
-class ProjectForm : public FormWindow {
+class SampleProjectForm : public FormWindow {
 public:
-    ProjectForm(WindowContext context, FormRequest request, DayNumber today, QWidget *parent);
+    SampleProjectForm(WindowContext context, FormRequest request, DayNumber today, QWidget *parent);
 
 protected:
     void prepare(Record &record) override;
