@@ -3,7 +3,7 @@
 #include "cli/ExitCode.h"
 #include "directories/bik/BikImport.h"
 #include "framework/ScriptedMessageBox.h"
-#include "shell/TemporaryFolder.h"
+#include "output/TemporaryFolder.h"
 
 #include <QDir>
 #include <QTextStream>

@@ -3,6 +3,7 @@
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
 #include "cli/PaymentsCommands.h"
+#include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
 #include "framework/RecordMessages.h"
@@ -10,8 +11,8 @@
 #include "shell/ListFormatFile.h"
 #include "store/Session.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -23,7 +24,8 @@ constexpr auto kUsage =
     "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
-    "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА";
+    "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
+    "  report-sample --pages N --out ФАЙЛ";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -35,7 +37,11 @@ bool isPaymentsCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Reports measure and draw text, which takes the fonts of a graphical application; the command
+    // line needs no screen for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Veltrano"));
     QCoreApplication::setApplicationName(QStringLiteral("Kovrida"));
     QTextStream out(stdout);
@@ -60,6 +66,8 @@ int main(int argc, char **argv)
     const QString command = args.value(0);
     if (isPaymentsCommand(command))
         return kovrida::runPaymentsCommand(args, out, err);
+    if (kovrida::isReportCommand(command))
+        return kovrida::runReportCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     if (!setup && !importBik && !kovrida::isStoreCommand(command)) {

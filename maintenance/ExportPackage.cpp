@@ -1,6 +1,6 @@
 #include "maintenance/ExportPackage.h"
 
-#include "shell/NewIdentifier.h"
+#include "output/NewIdentifier.h"
 #include "shell/SettingsVariants.h"
 #include "store/Cp1251.h"
 #include "store/Dictionary.h"

@@ -1,7 +1,7 @@
 #include "shell/ListFormatFile.h"
 
 #include "framework/MessageBox.h"
-#include "shell/FileNameParts.h"
+#include "output/FileNameParts.h"
 
 #include <QDir>
 #include <QFileInfo>

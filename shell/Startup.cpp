@@ -1,11 +1,11 @@
 #include "shell/Startup.h"
 
 #include "framework/RecordMessages.h"
+#include "output/TemporaryFolder.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
 #include "shell/SettingsVariants.h"
 #include "shell/StartupOptions.h"
-#include "shell/TemporaryFolder.h"
 #include "shell/WorkingDate.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"

@@ -1,7 +1,7 @@
 #include "directories/bik/BikImport.h"
 
 #include "directories/bik/BikImportParts.h"
-#include "shell/NewIdentifier.h"
+#include "output/NewIdentifier.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"

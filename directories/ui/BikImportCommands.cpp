@@ -2,7 +2,7 @@
 
 #include "directories/bik/BikDownload.h"
 #include "directories/ui/BikImportWindow.h"
-#include "shell/TemporaryFolder.h"
+#include "output/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "framework/ui/RecordListModel.h"
+#include "output/ui/PasswordDialog.h"
 #include "shell/SettingsVariants.h"
-#include "shell/ui/PasswordDialog.h"
 #include "shell/ui/SetupForm.h"
 #include "shell/ui/SetupListWindow.h"
 #include "store/Fields.h"

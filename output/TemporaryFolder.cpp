@@ -1,6 +1,6 @@
-#include "shell/TemporaryFolder.h"
+#include "output/TemporaryFolder.h"
 
-#include "shell/FileNameParts.h"
+#include "output/FileNameParts.h"
 
 #include <QDir>
 #include <QFileInfo>

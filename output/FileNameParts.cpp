@@ -1,4 +1,4 @@
-#include "shell/FileNameParts.h"
+#include "output/FileNameParts.h"
 
 namespace kovrida {
 

@@ -1,4 +1,4 @@
-#include "shell/TemporaryFolder.h"
+#include "output/TemporaryFolder.h"
 
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"

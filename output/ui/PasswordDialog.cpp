@@ -1,4 +1,4 @@
-#include "shell/ui/PasswordDialog.h"
+#include "output/ui/PasswordDialog.h"
 
 #include "framework/ui/HelpViewer.h"
 

@@ -1,6 +1,6 @@
 // The password of an archived report: no prompt without one, blanks around either text ignored,
 // letter case counted, closing the prompt refuses.
-#include "shell/CheckParol.h"
+#include "output/CheckParol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/CheckParol.h"
+#include "output/CheckParol.h"
 
 #include "store/BlankText.h"
 

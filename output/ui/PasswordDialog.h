@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CheckParol.h"
+#include "output/CheckParol.h"
 
 #include <QDialog>
 

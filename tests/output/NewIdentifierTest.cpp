@@ -1,4 +1,4 @@
-#include "shell/NewIdentifier.h"
+#include "output/NewIdentifier.h"
 
 #include "tests/support/QtPrinters.h"
 
