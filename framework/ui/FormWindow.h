@@ -54,7 +54,8 @@ struct ChoiceItem {
 // again (so does destroying the window before the request ended). Change and view read the record
 // again by the table's identity key. Delete asks and deletes without showing the window. In view
 // mode every bound control (edits, check boxes, drop lists) is disabled, "Да" is hidden and the
-// cancel button reads "Закрыть". The fields may stand on tab pages.
+// cancel button reads "Закрыть". The fields may stand on tab pages; they scroll (the buttons below
+// them stay in view) when the form is larger than the screen, and the form opens no larger than it.
 // Ctrl+Enter in a multi-line field saves; in number and date fields the decimal key of the
 // keypad types "." whatever the keyboard layout; F1 opens the help topic.
 class FormWindow : public QDialog {

@@ -70,8 +70,9 @@ MainFrame::MainFrame(Setup setup)
 
 MainFrame::~MainFrame()
 {
-    // The open windows go after this frame's members; they must not report to it then.
-    for (QMdiSubWindow *window : mWindows->subWindowList())
+    // The open windows go after this frame's members; they must not report to it then (nor those
+    // closed but not yet deleted, which the window list no longer holds).
+    for (QMdiSubWindow *window : mWindows->findChildren<QMdiSubWindow *>())
         disconnect(window, nullptr, this, nullptr);
 }
 
