@@ -209,6 +209,11 @@ std::optional<QString> FormWindow::check(const Record &) const
     return std::nullopt;
 }
 
+bool FormWindow::confirmSave(const Record &)
+{
+    return true;
+}
+
 void FormWindow::loadControls(const Record &)
 {
 }
@@ -358,6 +363,8 @@ void FormWindow::save()
         mBinding.warn(*problem);
         return;
     }
+    if (!confirmSave(edited))
+        return;
     mTable->record() = edited;
     if (!mTable->put()) {
         failedSave();

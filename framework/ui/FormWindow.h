@@ -126,6 +126,9 @@ protected:
     virtual void prepare(Record &record);
     // The form's own checks of the record about to be saved: the message to show when one fails.
     virtual std::optional<QString> check(const Record &record) const;
+    // Whether to save a record that passed the checks but that the form has doubts about (it asks
+    // the user); true by default. False keeps the window open.
+    virtual bool confirmSave(const Record &record);
     // The form's own controls show the record (after the bound fields did)...
     virtual void loadControls(const Record &record);
     // ...and put their values into it, whenever the fields are read (to save, or to see whether
@@ -135,6 +138,9 @@ protected:
     // checked (a name put on one line).
     virtual void complete(Record &record);
 
+    // The record as the controls give it now; nullopt when a field does not read.
+    std::optional<Record> typed() const;
+
 private:
     void placeRow(const QString &label, QWidget *edit, QWidget *beside);
     int fieldOf(Field field) const;
@@ -143,8 +149,6 @@ private:
     void deleteAfterAsking();
     void applyRequest();
     void load(const Record &record);
-    // The record as the controls give it now; nullopt when a field does not read.
-    std::optional<Record> typed() const;
     const QLineEdit *collect(Record &record) const;
     void failedSave();
 
