@@ -45,6 +45,8 @@ using namespace Qt::StringLiterals;
 constexpr QSize kLaptopScreen(1366, 768);
 // A smaller window than the screen allows, as a user may make a form to see another window beside it.
 constexpr QSize kSmallerWindow(700, 400);
+// A frame made smaller than the screen, as on a netbook.
+constexpr QSize kSmallerFrame(1024, 600);
 constexpr DayNumber kWorkingDay = 82272; // 30.03.2026
 
 // The procedures of the menus that show a modal dialog of their own; their dialogs are checked apart.
@@ -131,6 +133,37 @@ protected:
 
     WindowContext context() { return {*store.session, store.messages, store.box}; }
 
+    // Opens every window of the menus in turn and checks it within the frame's window area (or on
+    // the screen, for one of its own); `suffix` tells the pictures of this frame size apart.
+    void expectMenuWindowsFit(const QString &suffix)
+    {
+        auto *area = test::child<QMdiArea>(*frame, u"windows"_s);
+        ASSERT_NE(area, nullptr);
+        int checked = 0;
+        for (const Menu &menu : commandMenus())
+            for (const Command &command : menu.commands) {
+                if (command.isSeparator() || !procedures.find(command.procedure) || kModalProcedures.contains(command.procedure))
+                    continue;
+                const QWidgetList before = QApplication::topLevelWidgets();
+                frame->give(command);
+                QCoreApplication::processEvents();
+                const QString name = command.procedure + command.argument + suffix;
+                if (QMdiSubWindow *window = area->activeSubWindow()) {
+                    expectFits(*window, area->viewport()->size(), name, frame.get());
+                    window->close();
+                    ++checked;
+                }
+                for (QWidget *opened : QApplication::topLevelWidgets())
+                    if (opened->isVisible() && !before.contains(opened)) { // a window of its own (the day counter)
+                        expectFits(*opened, opened->screen()->availableGeometry().size(), name);
+                        opened->close();
+                        ++checked;
+                    }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        EXPECT_GT(checked, 0);
+    }
+
     test::StoreFixture store;
     QSettings preferences{store.folder.file(u"prefs.ini"_s), QSettings::IniFormat};
     Procedures procedures;
@@ -146,31 +179,15 @@ TEST_F(WindowSizesTest, TheFrameFitsTheScreen)
 
 TEST_F(WindowSizesTest, EveryWindowOfTheMenusFitsTheFrame)
 {
-    auto *area = test::child<QMdiArea>(*frame, u"windows"_s);
-    ASSERT_NE(area, nullptr);
-    int checked = 0;
-    for (const Menu &menu : commandMenus())
-        for (const Command &command : menu.commands) {
-            if (command.isSeparator() || !procedures.find(command.procedure) || kModalProcedures.contains(command.procedure))
-                continue;
-            const QWidgetList before = QApplication::topLevelWidgets();
-            frame->give(command);
-            QCoreApplication::processEvents();
-            const QString name = command.procedure + command.argument;
-            if (QMdiSubWindow *window = area->activeSubWindow()) {
-                expectFits(*window, area->viewport()->size(), name, frame.get());
-                window->close();
-                ++checked;
-            }
-            for (QWidget *opened : QApplication::topLevelWidgets())
-                if (opened->isVisible() && !before.contains(opened)) { // a window of its own (the day counter)
-                    expectFits(*opened, opened->screen()->availableGeometry().size(), name);
-                    opened->close();
-                    ++checked;
-                }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    EXPECT_GT(checked, 0);
+    expectMenuWindowsFit({});
+}
+
+TEST_F(WindowSizesTest, EveryWindowOfTheMenusStaysUsableInASmallerFrame)
+{
+    frame->showNormal();
+    frame->resize(kSmallerFrame);
+    QCoreApplication::processEvents();
+    expectMenuWindowsFit(u"-smaller"_s);
 }
 
 TEST_F(WindowSizesTest, EveryFormFitsTheScreenAndShrinks)
