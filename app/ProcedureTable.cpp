@@ -22,7 +22,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     registerPaymentsProcedures(procedures);
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
-    settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { viewCounterpartyCard(context, client, parent); };
+    settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
     registerSettingsProcedures(procedures, settings);
     registerMaintenanceProcedures(procedures, programVersionDate());
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {

@@ -5,9 +5,11 @@
 #include "framework/ui/Procedures.h"
 #include "framework/ui/WidgetMessageBox.h"
 #include "maintenance/NewDatabase.h"
+#include "shell/FirstStartHint.h"
 #include "shell/Startup.h"
 #include "shell/WorkingDate.h"
 #include "shell/ui/MainFrame.h"
+#include "store/Session.h"
 
 #include <QApplication>
 #include <QFont>
@@ -40,7 +42,11 @@ int main(int argc, char **argv)
     });
 
     kovrida::Procedures procedures;
-    kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }});
+    const auto hint = [&context, &messages] {
+        kovrida::Session session(context.paths, messages.storeHandlers());
+        return kovrida::firstStartHint(session);
+    };
+    kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }, hint});
     kovrida::registerProcedures(procedures, frame);
     frame.show();
     QTimer::singleShot(0, &frame, &kovrida::MainFrame::greet);

@@ -45,16 +45,16 @@ void completeCounterparty(Record &counterparty, bool inserting)
         counterparty.setText(CLI::NAME, clipBlanks(name.left(kShortNameWidth)));
 }
 
-bool requisiteFails(const Record &counterparty, Requisite requisite)
+std::optional<QString> requisiteFault(const Record &counterparty, Requisite requisite)
 {
     const QString bik = counterparty.text(CLI::BIK1);
     switch (requisite) {
-    case Requisite::Inn: return CheckINN(counterparty.text(CLI::INN), counterparty.integer(CLI::FIZIK) == 1).has_value();
-    case Requisite::Kpp: return CheckKPP(counterparty.text(CLI::KPP)).has_value();
-    case Requisite::Account: return CheckAccount(counterparty.text(CLI::COUNT1), bik).has_value();
-    case Requisite::CorrAccount: return CheckCorrAccount(counterparty.text(CLI::COUNT2), bik).has_value();
+    case Requisite::Inn: return CheckINN(counterparty.text(CLI::INN), counterparty.integer(CLI::FIZIK) == 1);
+    case Requisite::Kpp: return CheckKPP(counterparty.text(CLI::KPP));
+    case Requisite::Account: return CheckAccount(counterparty.text(CLI::COUNT1), bik);
+    case Requisite::CorrAccount: return CheckCorrAccount(counterparty.text(CLI::COUNT2), bik);
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace kovrida

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace kovrida {
 
 class Record;
@@ -20,11 +22,11 @@ QString nameOnOneLine(QStringView name);
 // 20 characters of the full name.
 void completeCounterparty(Record &counterparty, bool inserting);
 
-// The requisites of a counterparty the list checks on every row.
+// The requisites of a counterparty the list checks on every row and the card as the user types.
 enum class Requisite { Inn, Kpp, Account, CorrAccount };
 
-// Whether that requisite of a Clients record fails its check (INN with the natural-person flag,
-// the accounts against the BIK).
-bool requisiteFails(const Record &counterparty, Requisite requisite);
+// What the check of that requisite of a Clients record found (INN with the natural-person flag,
+// the accounts against the BIK): its message, nothing when the requisite is valid or empty.
+std::optional<QString> requisiteFault(const Record &counterparty, Requisite requisite);
 
 } // namespace kovrida

@@ -1,5 +1,6 @@
 #include "maintenance/NewDatabase.h"
 
+#include "shell/FirstStartHint.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
@@ -86,7 +87,7 @@ bool addNamed(Table &table, NamedFields fields, std::initializer_list<QStringVie
 
 bool addCounterparties(Table &clients)
 {
-    return addRecord(clients, {{CLI::NOMER, 1}, {CLI::PAY_1, u"Свои реквизиты"}, {CLI::INN, u"1234567890"}, {CLI::KPP, u"123"},
+    return addRecord(clients, {{CLI::NOMER, 1}, {CLI::PAY_1, kStarterEnterpriseName}, {CLI::INN, u"1234567890"}, {CLI::KPP, u"123"},
                                {CLI::HOME, 1}, {CLI::CVID, 1}, {CLI::NAME, u"Фирма"}}) &&
            addRecord(clients, {{CLI::NOMER, 2}, {CLI::PAY_1, u"Клиент"}, {CLI::INN, u"1234554321"}, {CLI::KPP, u"0"},
                                {CLI::HOME, 0}, {CLI::CVID, 2}, {CLI::NAME, u"ООО"}}) &&

@@ -1,5 +1,7 @@
 #include "output/DayCounts.h"
 
+#include "output/ProductionCalendar.h"
+
 namespace kovrida {
 
 namespace {
@@ -29,6 +31,11 @@ int DayCounts::sixDayOff() const
     return count(kSunday);
 }
 
+int DayCounts::calendarOff() const
+{
+    return total - calendarWorking;
+}
+
 DayCounts countDays(const Period &period)
 {
     DayCounts counts;
@@ -39,6 +46,8 @@ DayCounts countDays(const Period &period)
     const int firstDay = isoWeekday(period.start);
     for (int extra = 0; extra < counts.total % kDaysInWeek; ++extra)
         ++counts.byWeekday[(firstDay - 1 + extra) % kDaysInWeek];
+    counts.calendarWorking = workingDays(period);
+    counts.calendarConfirmed = isCalendarConfirmed(period);
     return counts;
 }
 

@@ -6,6 +6,7 @@
 #include "directories/ui/AskColorDialog.h"
 #include "directories/ui/BikSelect.h"
 #include "directories/ui/EditTextDialog.h"
+#include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ButtonCaptions.h"
 #include "framework/MarkerPalette.h"
 #include "framework/MessageBox.h"
@@ -84,6 +85,10 @@ ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *pare
     addField(QStringLiteral("Примечание"), CLI::P_REM_2, QStringLiteral("@s30"));
     addField(QStringLiteral("Электронная почта"), CLI::EMAIL, QStringLiteral("@s40"));
     fillKinds();
+    mChecked = {{mInn, Requisite::Inn}, {mKpp, Requisite::Kpp}, {mAccount, Requisite::Account}, {mCorrAccount, Requisite::CorrAccount}};
+    for (QLineEdit *edit : {mInn, mKpp, mAccount, mCorrAccount, mBik})
+        connect(edit, &QLineEdit::textChanged, this, &ClientForm::showRequisiteChecks);
+    connect(mNaturalPerson, &QCheckBox::toggled, this, &ClientForm::showRequisiteChecks);
 }
 
 QPushButton *ClientForm::actionButton(const QString &text, const QString &tip, void (ClientForm::*action)())
@@ -141,6 +146,7 @@ void ClientForm::loadControls(const Record &record)
     mNoStamp->setChecked(record.integer(CLI::NOSTAMP) != 0);
     mNoSecondSignature->setChecked(record.integer(CLI::NO2SEAL) != 0);
     applyEnterprise(mEnterprise->isChecked());
+    showRequisiteChecks();
     if (request() == FormRequest::View)
         for (QWidget *changer : mChangers)
             changer->setEnabled(false);
@@ -160,6 +166,37 @@ void ClientForm::collectControls(Record &record) const
 void ClientForm::complete(Record &record)
 {
     completeCounterparty(record, request() == FormRequest::Insert);
+}
+
+bool ClientForm::confirmSave(const Record &record)
+{
+    QString faults;
+    QLineEdit *firstFaulty = nullptr;
+    for (const auto &[edit, requisite] : mChecked)
+        if (const auto fault = requisiteFault(record, requisite)) {
+            faults += u'|' + *fault;
+            if (!firstFaulty)
+                firstFaulty = edit;
+        }
+    if (!firstFaulty || ask(QStringLiteral(" Реквизиты контрагента содержат ошибки:") + faults + QStringLiteral("|| Сохранить карточку как есть ?")))
+        return true;
+    firstFaulty->setFocus();
+    return false;
+}
+
+void ClientForm::showRequisiteChecks()
+{
+    const auto record = typed();
+    if (!record)
+        return;
+    for (const auto &[edit, requisite] : mChecked) {
+        const auto fault = requisiteFault(*record, requisite);
+        QPalette faulty;
+        if (fault)
+            faulty.setColor(QPalette::Text, requisiteFaultColour());
+        edit->setPalette(faulty); // an empty palette gives the field the window's colours back
+        edit->setToolTip(fault.value_or(QString()));
+    }
 }
 
 void ClientForm::applyEnterprise(bool enterprise)

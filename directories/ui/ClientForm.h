@@ -1,6 +1,9 @@
 #pragma once
 
+#include "directories/CounterpartyRules.h"
 #include "framework/ui/FormWindow.h"
+
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +19,9 @@ namespace kovrida {
 // directory, swaps the two accounts, picks the colour marker and edits the full name in a larger
 // window. Saving puts the name on one line, fills a blank short name from it and, on insert only,
 // marks a counterparty with a 12-digit INN as a natural person.
+// The INN, KPP and both accounts are checked as the user types: a faulty one is drawn as the list
+// draws it, with the check's message as its tip, and saving a card with faults asks once whether to
+// save it all the same.
 class ClientForm : public FormWindow {
     Q_OBJECT
 public:
@@ -33,6 +39,7 @@ protected:
     void loadControls(const Record &record) override;
     void collectControls(Record &record) const override;
     void complete(Record &record) override;
+    bool confirmSave(const Record &record) override;
 
 private:
     QPushButton *actionButton(const QString &text, const QString &tip, void (ClientForm::*action)());
@@ -41,6 +48,7 @@ private:
     void applyEnterprise(bool enterprise);
     void showMarker();
     void takeBank(const Record &bank);
+    void showRequisiteChecks();
     bool ask(const QString &text);
     void tell(const QString &text);
 
@@ -62,6 +70,7 @@ private:
     QCheckBox *mNoSecondSignature;
     QPushButton *mTextButton;
     std::vector<QWidget *> mChangers; // the controls that change the record, off in view mode
+    std::vector<std::pair<QLineEdit *, Requisite>> mChecked; // the fields checked as the user types
 };
 
 } // namespace kovrida

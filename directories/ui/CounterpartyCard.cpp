@@ -22,13 +22,23 @@ std::optional<Record> counterparty(WindowContext context, std::int64_t number)
     return clients.record();
 }
 
+void openCard(WindowContext context, FormRequest request, const Record &client, QWidget *parent)
+{
+    ClientForm card(context, request, parent);
+    if (card.start(&client))
+        card.exec();
+}
+
 } // namespace
 
 void viewCounterpartyCard(WindowContext context, const Record &client, QWidget *parent)
 {
-    ClientForm card(context, FormRequest::View, parent);
-    if (card.start(&client))
-        card.exec();
+    openCard(context, FormRequest::View, client, parent);
+}
+
+void changeCounterpartyCard(WindowContext context, const Record &client, QWidget *parent)
+{
+    openCard(context, FormRequest::Change, client, parent);
 }
 
 void viewCounterpartyCard(WindowContext context, std::int64_t number, QWidget *parent)

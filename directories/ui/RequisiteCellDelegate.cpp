@@ -24,6 +24,11 @@ const Record *recordOf(const QModelIndex &index)
 
 } // namespace
 
+QColor requisiteFaultColour(bool selected)
+{
+    return selected ? kSelectedFaultColour : kFaultColour;
+}
+
 RequisiteCellDelegate::RequisiteCellDelegate(std::map<int, Requisite> checked, int marker, int inn, QObject *parent)
     : QStyledItemDelegate(parent), mChecked(std::move(checked)), mMarker(marker), mInn(inn)
 {
@@ -33,9 +38,9 @@ std::optional<QColor> RequisiteCellDelegate::textColour(const QModelIndex &index
 {
     const auto checked = mChecked.find(index.column());
     const Record *record = recordOf(index);
-    if (checked == mChecked.end() || !record || !requisiteFails(*record, checked->second))
+    if (checked == mChecked.end() || !record || !requisiteFault(*record, checked->second))
         return std::nullopt;
-    return selected ? kSelectedFaultColour : kFaultColour;
+    return requisiteFaultColour(selected);
 }
 
 std::optional<QColor> RequisiteCellDelegate::fillColour(const QModelIndex &index) const

@@ -9,6 +9,10 @@
 
 namespace kovrida {
 
+// The colour of a requisite that fails its check, in the list's cells and in the card's fields; on
+// the highlighted row of the list another one, to stand out from the highlight.
+QColor requisiteFaultColour(bool selected = false);
+
 // Draws the cells of the counterparty list over a RecordListModel of Clients: a requisite that
 // fails its check in red (yellow on the highlighted row), the colour marker as a cell filled with
 // its colour, and the black-list icon in the INN cell.

@@ -6,6 +6,8 @@
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/DialogButtons.h"
+#include "framework/ui/ScreenFit.h"
+#include "framework/ui/ScrollingBody.h"
 #include "store/KeyOrder.h"
 #include "store/Table.h"
 
@@ -58,8 +60,11 @@ FormWindow::FormWindow(WindowContext context, const TableDef &table, FormRequest
     connect(mButtons.ok, &QPushButton::clicked, this, &FormWindow::save);
     connect(&mBinding, &RecordBinding::saveRequested, this, &FormWindow::save);
 
+    // The fields scroll when the form is taller than the screen; the buttons stay in view below them.
+    auto *fields = new QWidget;
+    fields->setLayout(mFields);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(mFields);
+    layout->addWidget(new ScrollingBody(fields, this), 1);
     layout->addLayout(mButtons.row);
 }
 
@@ -204,6 +209,11 @@ std::optional<QString> FormWindow::check(const Record &) const
     return std::nullopt;
 }
 
+bool FormWindow::confirmSave(const Record &)
+{
+    return true;
+}
+
 void FormWindow::loadControls(const Record &)
 {
 }
@@ -238,6 +248,7 @@ bool FormWindow::start(const Record *current, const std::function<void(Record &)
     prepare(*mRecord);
     load(*mRecord);
     applyRequest();
+    fitOnScreen(*this);
     return true;
 }
 
@@ -352,6 +363,8 @@ void FormWindow::save()
         mBinding.warn(*problem);
         return;
     }
+    if (!confirmSave(edited))
+        return;
     mTable->record() = edited;
     if (!mTable->put()) {
         failedSave();

@@ -54,7 +54,8 @@ struct ChoiceItem {
 // again (so does destroying the window before the request ended). Change and view read the record
 // again by the table's identity key. Delete asks and deletes without showing the window. In view
 // mode every bound control (edits, check boxes, drop lists) is disabled, "Да" is hidden and the
-// cancel button reads "Закрыть". The fields may stand on tab pages.
+// cancel button reads "Закрыть". The fields may stand on tab pages; they scroll (the buttons below
+// them stay in view) when the form is larger than the screen, and the form opens no larger than it.
 // Ctrl+Enter in a multi-line field saves; in number and date fields the decimal key of the
 // keypad types "." whatever the keyboard layout; F1 opens the help topic.
 class FormWindow : public QDialog {
@@ -125,6 +126,9 @@ protected:
     virtual void prepare(Record &record);
     // The form's own checks of the record about to be saved: the message to show when one fails.
     virtual std::optional<QString> check(const Record &record) const;
+    // Whether to save a record that passed the checks but that the form has doubts about (it asks
+    // the user); true by default. False keeps the window open.
+    virtual bool confirmSave(const Record &record);
     // The form's own controls show the record (after the bound fields did)...
     virtual void loadControls(const Record &record);
     // ...and put their values into it, whenever the fields are read (to save, or to see whether
@@ -134,6 +138,9 @@ protected:
     // checked (a name put on one line).
     virtual void complete(Record &record);
 
+    // The record as the controls give it now; nullopt when a field does not read.
+    std::optional<Record> typed() const;
+
 private:
     void placeRow(const QString &label, QWidget *edit, QWidget *beside);
     int fieldOf(Field field) const;
@@ -142,8 +149,6 @@ private:
     void deleteAfterAsking();
     void applyRequest();
     void load(const Record &record);
-    // The record as the controls give it now; nullopt when a field does not read.
-    std::optional<Record> typed() const;
     const QLineEdit *collect(Record &record) const;
     void failedSave();
 

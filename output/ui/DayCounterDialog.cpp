@@ -89,6 +89,7 @@ QWidget *DayCounterDialog::createCountsTab()
     weeks->addWidget(createWeekGroup(QStringLiteral("Для 5-ти дневки"), mFiveDayWorking, mFiveDayOff));
     weeks->addWidget(createWeekGroup(QStringLiteral("Для 6-ти дневки"), mSixDayWorking, mSixDayOff));
     layout->addLayout(weeks);
+    layout->addWidget(createCalendarGroup());
     return page;
 }
 
@@ -100,6 +101,25 @@ QWidget *DayCounterDialog::createWeekGroup(const QString &title, QLabel *&workin
     off = countLabel(group);
     rows->addRow(QStringLiteral("Рабочие"), working);
     rows->addRow(QStringLiteral("Выходные"), off);
+    return group;
+}
+
+QWidget *DayCounterDialog::createCalendarGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("По производственному календарю"), this);
+    auto *rows = new QFormLayout(group);
+    mCalendarWorking = countLabel(group);
+    mCalendarOff = countLabel(group);
+    mCalendarWorking->setObjectName(QStringLiteral("calendarWorking"));
+    mCalendarOff->setObjectName(QStringLiteral("calendarOff"));
+    rows->addRow(QStringLiteral("Рабочие"), mCalendarWorking);
+    rows->addRow(QStringLiteral("Выходные и праздничные"), mCalendarOff);
+    mCalendarNote = new QLabel(QStringLiteral("Переносы выходных дней известны не за все годы периода: "
+                                              "за них учтены только праздники и переносы по Трудовому кодексу."),
+                               group);
+    mCalendarNote->setObjectName(QStringLiteral("calendarNote"));
+    mCalendarNote->setWordWrap(true);
+    rows->addRow(mCalendarNote);
     return group;
 }
 
@@ -123,6 +143,9 @@ void DayCounterDialog::showPeriod(const Period &period)
     mFiveDayOff->setNum(counts.fiveDayOff());
     mSixDayWorking->setNum(counts.sixDayWorking());
     mSixDayOff->setNum(counts.sixDayOff());
+    mCalendarWorking->setNum(counts.calendarWorking);
+    mCalendarOff->setNum(counts.calendarOff());
+    mCalendarNote->setVisible(!counts.calendarConfirmed);
 }
 
 DayCounterDialog *openDayCounter(DayNumber start, DayNumber end, const DateDialogContext &context, QWidget *parent)

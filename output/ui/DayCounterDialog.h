@@ -17,7 +17,8 @@ class DateField;
 // The day counter "Расчет кол-ва дней в периоде": on the tab " &Параметры" the period with its
 // calendars and the period dialog ("Выбор &периода"), the number of days in it, of each weekday,
 // and the working days and days off of a five-day ("Для 5-ти дневки") and a six-day week ("Для
-// 6-ти дневки"). A start entered after the end is pulled back to the end; an end entered before
+// 6-ти дневки"), and those of the production calendar ("По производственному календарю", with a note
+// when the decree of a year of the period is not known). A start entered after the end is pulled back to the end; an end entered before
 // the start is pushed to the start. It is not modal: it stays open beside the window that opened it.
 class DayCounterDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     QLayout *createPeriodRow();
     QWidget *createCountsTab();
     QWidget *createWeekGroup(const QString &title, QLabel *&working, QLabel *&off);
+    QWidget *createCalendarGroup();
     void choosePeriod();
     void showPeriod(const Period &period);
 
@@ -44,6 +46,9 @@ private:
     QLabel *mFiveDayOff = nullptr;
     QLabel *mSixDayWorking = nullptr;
     QLabel *mSixDayOff = nullptr;
+    QLabel *mCalendarWorking = nullptr;
+    QLabel *mCalendarOff = nullptr;
+    QLabel *mCalendarNote = nullptr;
 };
 
 // Opens the day counter and returns at once. A missing start becomes the context's default period

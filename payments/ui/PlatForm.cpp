@@ -6,6 +6,8 @@
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/DialogButtons.h"
+#include "framework/ui/ScreenFit.h"
+#include "framework/ui/ScrollingBody.h"
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
@@ -92,7 +94,7 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     mTabs->setTabToolTip(0, QStringLiteral("Поля платежного документа"));
     mTabs->addTab(createEnterpriseTab(), QStringLiteral(" &2. Предприятие и примечание"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(mTabs);
+    layout->addWidget(new ScrollingBody(mTabs, this), 1); // the pages scroll on a small screen, the buttons stay
     layout->addLayout(createNumbers());
     const DialogButtons buttons(this, kHelpTopic);
     mOk = buttons.ok;
@@ -104,6 +106,7 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     load();
     applyViewMode();
     mBinding.setShown(fieldsRecord());
+    fitOnScreen(*this);
 }
 
 std::optional<Record> PlatForm::fieldsRecord()

@@ -35,7 +35,8 @@ class Table;
 // copies, purpose with templates and the VAT line, the budget indicators) and its enterprise tab
 // (payer, colour marker, note). An order that passed through the bank is only viewed. "Да" saves (or
 // deletes) the order; "Нет" leaves it, and a new order the list had numbered for the form is taken
-// out of the file again.
+// out of the file again. The pages scroll when the form is taller than the screen; it opens no
+// larger than the screen.
 class PlatForm : public QDialog {
     Q_OBJECT
 public:

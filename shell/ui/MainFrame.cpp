@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -55,8 +56,12 @@ const QString kTabStyles[] = {
 } // namespace
 
 MainFrame::MainFrame(Setup setup)
-    : mSetup(std::move(setup)), mPreferences(FramePreferences::load(mSetup.preferences)), mWindows(new QMdiArea(this))
+    : mSetup(std::move(setup)), mPreferences(FramePreferences::load(mSetup.preferences)), mWindows(new QMdiArea(this)),
+      mHint(new QLabel(this))
 {
+    mHint->setObjectName(QStringLiteral("hint"));
+    statusBar()->addWidget(mHint, 1);
+    showHint();
     setWindowTitle(mSetup.caption);
     mWindows->setObjectName(QStringLiteral("windows"));
     setCentralWidget(mWindows);
@@ -70,8 +75,9 @@ MainFrame::MainFrame(Setup setup)
 
 MainFrame::~MainFrame()
 {
-    // The open windows go after this frame's members; they must not report to it then.
-    for (QMdiSubWindow *window : mWindows->subWindowList())
+    // The open windows go after this frame's members; they must not report to it then (nor those
+    // closed but not yet deleted, which the window list no longer holds).
+    for (QMdiSubWindow *window : mWindows->findChildren<QMdiSubWindow *>())
         disconnect(window, nullptr, this, nullptr);
 }
 
@@ -221,6 +227,12 @@ void MainFrame::applyPreferences()
     menuBar()->setStyleSheet(menuStyleSheet(mPreferences));
 }
 
+void MainFrame::showHint()
+{
+    if (mSetup.hint)
+        mHint->setText(mSetup.hint());
+}
+
 void MainFrame::useDefaultPreferences()
 {
     mPreferences = FramePreferences();
@@ -272,12 +284,17 @@ void MainFrame::startProcedure(const Command &command, bool silent)
         return;
     }
     QWidget *content = (*factory)({command.argument, mSetup.paths, mSetup.box, this, silent});
-    if (!content)
+    if (!content) {
+        showHint();
         return;
+    }
     QMdiSubWindow *window = mWindows->addSubWindow(content);
     window->setAttribute(Qt::WA_DeleteOnClose);
     mOpenWindows.opened(name, window, mPreferences.oneWindowRule);
-    connect(window, &QObject::destroyed, this, [this, name, window] { mOpenWindows.closed(name, window); });
+    connect(window, &QObject::destroyed, this, [this, name, window] {
+        mOpenWindows.closed(name, window);
+        showHint();
+    });
     window->show();
     mWindows->setActiveSubWindow(window);
 }

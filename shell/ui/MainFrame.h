@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QSettings;
@@ -26,7 +27,8 @@ class MessageBox;
 
 // The main window "Kovrida": the menus and toolbar of the command map, the open procedures' windows
 // inside it (the area "windows"), the "&Окно" preferences applied at once and saved on exit, the
-// notification-area icon and the greeting (the window "greeting" while it is shown).
+// notification-area icon, the greeting (the window "greeting" while it is shown) and the hint of the
+// status line (the label "hint").
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ public:
         MessageBox &box;
         const Procedures &procedures;
         std::function<int()> hour; // the hour of the clock, for the greeting
+        // The hint of the status line (firstStartHint()), asked again whenever a procedure ends or
+        // its window closes; none when not given.
+        std::function<QString()> hint = {};
     };
     explicit MainFrame(Setup setup);
     ~MainFrame() override;
@@ -70,6 +75,7 @@ private:
     void doFrameAction(const Command &command);
     void arrangeMinimized();
     void notify(const QString &text);
+    void showHint();
 
     Setup mSetup;
     FramePreferences mPreferences;
@@ -77,6 +83,7 @@ private:
     QMdiArea *mWindows;
     QToolBar *mToolBar = nullptr;
     QSystemTrayIcon *mTray = nullptr;
+    QLabel *mHint;
     QPointer<GreetingWindow> mGreeting;
     std::vector<std::pair<QAction *, bool FramePreferences::*>> mPreferenceActions;
     std::vector<std::pair<QAction *, QString>> mThemeActions;

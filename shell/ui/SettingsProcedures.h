@@ -10,7 +10,7 @@ class Procedures;
 
 // What the settings procedures take from the rest of the program.
 struct SettingsHooks {
-    EnterpriseCard enterpriseCard = {};             // the counterparty card in view mode (" Предприятие")
+    EnterpriseCard enterpriseCard = {};             // the counterparty card to change (" Предприятие")
     std::function<void()> preferencesReset = {};    // the frame applies the default preferences at once
 };
 

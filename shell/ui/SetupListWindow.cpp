@@ -165,6 +165,7 @@ void SetupListWindow::showEnterprise()
         return;
     }
     mEnterpriseCard(mContext, clients.record(), this);
+    refresh();
 }
 
 } // namespace kovrida

@@ -14,7 +14,7 @@ namespace kovrida {
 
 class NamedEntries;
 
-// Opens the card of a counterparty in view mode (the counterparty form lives with the directories).
+// Opens the card of a counterparty to change it (the counterparty form lives with the directories).
 using EnterpriseCard = std::function<void(WindowContext context, const Record &client, QWidget *parent)>;
 
 // Browse_SetupCurrent, "Настройки программы": the settings variants with their enterprise and
@@ -31,7 +31,8 @@ public:
     void copyVariant();
     // " Текущая": makes the highlighted variant current, or tells why not.
     void makeCurrent();
-    // " Предприятие": the card of the highlighted variant's enterprise.
+    // " Предприятие": the card of the highlighted variant's enterprise, to enter its requisites; the
+    // rows are read again after it.
     void showEnterprise();
 
 protected:

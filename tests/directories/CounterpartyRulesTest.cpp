@@ -76,14 +76,14 @@ TEST(CounterpartyRules, RowChecksFindTheFaultyRequisites)
     counterparty.setText(CLI::BIK1, u"044525225"_s);
     counterparty.setText(CLI::COUNT1, u"4070281000000000000"_s); // 19 digits
     counterparty.setText(CLI::COUNT2, u"30101810400000000225"_s);
-    EXPECT_TRUE(requisiteFails(counterparty, Requisite::Inn));
-    EXPECT_FALSE(requisiteFails(counterparty, Requisite::Kpp));
-    EXPECT_TRUE(requisiteFails(counterparty, Requisite::Account));
-    EXPECT_FALSE(requisiteFails(counterparty, Requisite::CorrAccount));
+    EXPECT_TRUE(requisiteFault(counterparty, Requisite::Inn).has_value());
+    EXPECT_FALSE(requisiteFault(counterparty, Requisite::Kpp).has_value());
+    EXPECT_TRUE(requisiteFault(counterparty, Requisite::Account).has_value());
+    EXPECT_FALSE(requisiteFault(counterparty, Requisite::CorrAccount).has_value());
 
     counterparty.setText(CLI::INN, u"7707083893"_s);
     counterparty.setInteger(CLI::FIZIK, 1); // an organisation's INN for a natural person
-    EXPECT_TRUE(requisiteFails(counterparty, Requisite::Inn));
+    EXPECT_TRUE(requisiteFault(counterparty, Requisite::Inn).has_value());
 }
 
 TEST(CounterpartySearch, FindsTheTextInAnyOfTheSearchedFields)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +144,55 @@ TEST_F(CounterpartyWindowsTest, SavedCardHasTheNameOnOneLineAndTheNaturalPersonF
     ASSERT_TRUE(change->completed());
     EXPECT_EQ(data.counterparty(organisation).integer(CLI::FIZIK), 0) << "a change leaves the flag alone";
     EXPECT_EQ(data.counterparty(organisation).text(CLI::INN), u"500100732259"_s);
+}
+
+TEST_F(CounterpartyWindowsTest, RequisitesAreCheckedAsTheUserTypes)
+{
+    auto card = openCard(FormRequest::Insert);
+    QLineEdit *inn = field(card.get(), u"&ИНН"_s);
+    const QColor normal = inn->palette().color(QPalette::Text);
+    QTest::keyClicks(inn, u"7707083894"_s);
+    EXPECT_EQ(inn->palette().color(QPalette::Text), QColor(255, 0, 0)) << "drawn as the list draws it";
+    EXPECT_EQ(inn->toolTip(), u"Ошибка в 10-ом разряде ИНН организации"_s);
+    QTest::keyClick(inn, Qt::Key_Backspace);
+    QTest::keyClicks(inn, u"3"_s);
+    EXPECT_EQ(inn->palette().color(QPalette::Text), normal);
+    EXPECT_EQ(inn->toolTip(), QString());
+
+    QLineEdit *account = field(card.get(), u"&Р/C"_s);
+    QTest::keyClicks(account, u"4070281000000000000"_s);
+    EXPECT_EQ(account->toolTip(), QString()) << "an account is checked against a BIK";
+    QTest::keyClicks(field(card.get(), u"Б&ИК"_s), u"044525225"_s);
+    EXPECT_EQ(account->toolTip(), u"р/с должен быть 20-значным"_s) << "the BIK checks the account again";
+    QTest::keyClicks(field(card.get(), u"&КПП"_s), u"77"_s);
+    EXPECT_EQ(field(card.get(), u"&КПП"_s)->toolTip(), u"Ошибка в длине КПП"_s);
+
+    for (auto *check : card->findChildren<QCheckBox *>())
+        if (check->text() == u"Физ / лицо (ИП)"_s)
+            QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_EQ(inn->toolTip(), u"ИНН не соответствует физическому лицу"_s) << "the flag checks the INN again";
+}
+
+TEST_F(CounterpartyWindowsTest, SavingACardWithFaultsAsksOnceWhetherToSaveIt)
+{
+    auto card = openCard(FormRequest::Insert);
+    card->findChild<QPlainTextEdit *>()->setPlainText(u"ООО Ромашка"_s);
+    QTest::keyClicks(field(card.get(), u"&ИНН"_s), u"7707083894"_s);
+    QTest::keyClicks(field(card.get(), u"&КПП"_s), u"77"_s);
+    data.store.box.answer(kNo);
+    click(card.get(), u"Да"_s);
+    EXPECT_FALSE(card->completed());
+    ASSERT_EQ(data.store.box.shown().size(), 1u) << "one question for all faults";
+    const QString question = data.store.box.shown()[0].text;
+    EXPECT_TRUE(question.contains(u"Ошибка в 10-ом разряде ИНН организации"_s)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"Ошибка в длине КПП"_s)) << question.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), field(card.get(), u"&ИНН"_s));
+
+    data.store.box.answer(kYes);
+    click(card.get(), u"Да"_s);
+    ASSERT_TRUE(card->completed());
+    EXPECT_EQ(data.store.box.shown().size(), 2u);
+    EXPECT_EQ(data.counterparty(card->record().integer(CLI::NOMER)).text(CLI::INN), u"7707083894"_s);
 }
 
 TEST_F(CounterpartyWindowsTest, ClearingTheEnterpriseClearsItsSealFlags)

@@ -167,5 +167,25 @@ TEST_F(DayCounterDialogTest, EscapeClosesAndDeletesTheWindow)
     EXPECT_TRUE(test::waitFor([this] { return mCounter.isNull(); }));
 }
 
+// The production calendar group: its working days and days off, and a note for a year whose decree
+// is not known.
+QString calendarCounts(const QWidget &counter)
+{
+    return child<QLabel>(counter, u"calendarWorking"_s)->text() + u'/' + child<QLabel>(counter, u"calendarOff"_s)->text();
+}
+
+TEST_F(DayCounterDialogTest, CountsTheProductionCalendar)
+{
+    DayCounterDialog &counter = open(day(2025, 5, 1), day(2025, 5, 31));
+    EXPECT_EQ(calendarCounts(counter), u"18/13"_s);
+    EXPECT_EQ(groupCounts(counter, u"Для 5-ти дневки"_s), u"22/9"_s);
+    EXPECT_FALSE(child<QLabel>(counter, u"calendarNote"_s)->isVisible());
+
+    typeLetter(u'о', Qt::AltModifier);  // "п&о:"
+    typeText(u"31012027"_s);
+    type(Qt::Key_Return);
+    EXPECT_TRUE(child<QLabel>(counter, u"calendarNote"_s)->isVisible());
+}
+
 } // namespace
 } // namespace kovrida
