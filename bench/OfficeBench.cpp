@@ -1,7 +1,8 @@
 // A 20-page report of page images made into an ODT document through the office layer, beside
 // LibreOffice converting the same flat ODT when the benchmark runs it directly. The difference is
 // the layer's own work: writing the flat ODT with the images embedded, the profile and work
-// folders, and moving the document into place. Both runs start LibreOffice with a fresh profile.
+// folders, and moving the document into place. Both runs start LibreOffice with the same switches
+// and a fresh profile.
 //
 //   build/bench/office_bench [--benchmark_filter=...]
 #include "output/office/PageImageDocument.h"
@@ -74,7 +75,7 @@ double convertDirectly(const Report &report)
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral("soffice"),
-                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                  {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
                    QStringLiteral("-env:UserInstallation=") + QString::fromLatin1(QUrl::fromLocalFile(profile.path()).toEncoded()),
                    QStringLiteral("--convert-to"), QStringLiteral("odt"), QStringLiteral("--outdir"), output, report.flatOdt()});
     process.waitForFinished(-1);

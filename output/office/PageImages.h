@@ -3,7 +3,6 @@
 #include <QPageLayout>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 
 namespace kovrida {
