@@ -7,15 +7,14 @@
 //   build/bench/office_bench [--benchmark_filter=...]
 #include "output/office/PageImageDocument.h"
 #include "output/office/PageImageFlatOdt.h"
+#include "output/report/ReportFiles.h"
+#include "output/report/SampleReport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPageSize>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -24,40 +23,24 @@ namespace kovrida {
 namespace {
 
 constexpr int kPages = 20;
-// Page images as the report engine makes them for office documents: A4 at 150 dots an inch.
-constexpr int kDotsPerInch = 150;
-constexpr int kRuledLines = 60;
 
-// A page that looks like a form: a frame and ruled lines, so that PNG has something to keep.
-QImage pageImage(int page)
-{
-    const QSize size = QPageSize(QPageSize::A4).sizePixels(kDotsPerInch);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawRect(image.rect().adjusted(kDotsPerInch / 2, kDotsPerInch / 2, -kDotsPerInch / 2, -kDotsPerInch / 2));
-    for (int line = 1; line < kRuledLines; ++line) {
-        const int y = size.height() * line / kRuledLines;
-        painter.drawLine(kDotsPerInch / 2, y, size.width() * (line % 7 + 3) / 10, y + page % 5);
-    }
-    return image;
-}
-
-class Report {
+// The sample report's pages as the report engine draws them for office documents, and the flat
+// ODT the layer makes of them.
+class ReportPages {
 public:
-    Report()
+    ReportPages()
     {
-        for (int page = 1; page <= kPages; ++page) {
-            const QString file = mFolder.filePath(QStringLiteral("page-%1.png").arg(page));
-            if (!pageImage(page).save(file))
-                qFatal("cannot write a page image");
-            mPages.files << file;
-        }
+        QList<int> numbers;
+        for (int page = 1; page <= kPages; ++page)
+            numbers << page;
+        const auto fileOfPage = [this](int page) { return file(QStringLiteral("page-%1.png").arg(page)); };
+        if (writePageImages(sampleReport(kPages), numbers, "PNG", kPageImageDpi, fileOfPage, mPages.files))
+            qFatal("cannot write the page images");
         if (writePageImageFlatOdt(mPages, flatOdt()))
             qFatal("cannot write the flat ODT");
     }
     const PageImages &pages() const { return mPages; }
-    QString flatOdt() const { return mFolder.filePath(QStringLiteral("report.fodt")); }
+    QString flatOdt() const { return file(QStringLiteral("report.fodt")); }
     QString file(const QString &name) const { return mFolder.filePath(name); }
 
 private:
@@ -66,7 +49,7 @@ private:
 };
 
 // LibreOffice converting the flat ODT to ODT, run as one would from a shell; its wall time in seconds.
-double convertDirectly(const Report &report)
+double convertDirectly(const ReportPages &report)
 {
     const QTemporaryDir profile;
     const QString output = report.file(QStringLiteral("direct"));
@@ -87,7 +70,7 @@ double convertDirectly(const Report &report)
 
 void BM_PageImageOdt(benchmark::State &state)
 {
-    const Report report;
+    const ReportPages report;
     const QString target = report.file(QStringLiteral("layer.odt"));
     double oursTotal = 0;
     double directTotal = 0;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QMimeDatabase>
-#include <QPageSize>
 #include <QSaveFile>
 #include <QSizeF>
 #include <QXmlStreamWriter>
@@ -29,28 +28,22 @@ QString millimetres(qreal value)
     return QString::number(value) + QStringLiteral("mm");
 }
 
-QSizeF pageSize(QPageLayout::Orientation orientation)
-{
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    return orientation == QPageLayout::Landscape ? a4.transposed() : a4;
-}
-
 void writeZeroMargins(QXmlStreamWriter &xml)
 {
     for (const char *side : {"margin-top", "margin-bottom", "margin-left", "margin-right"})
         xml.writeAttribute(kFo, QLatin1String(side), kZero);
 }
 
-void writePageLayout(QXmlStreamWriter &xml, QPageLayout::Orientation orientation)
+void writePageLayout(QXmlStreamWriter &xml, PageOrientation orientation)
 {
-    const QSizeF size = pageSize(orientation);
+    const QSizeF size = pageSizeMm(orientation);
     xml.writeStartElement(kStyle, QStringLiteral("page-layout"));
     xml.writeAttribute(kStyle, QStringLiteral("name"), kPageLayout);
     xml.writeEmptyElement(kStyle, QStringLiteral("page-layout-properties"));
     xml.writeAttribute(kFo, QStringLiteral("page-width"), millimetres(size.width()));
     xml.writeAttribute(kFo, QStringLiteral("page-height"), millimetres(size.height()));
     xml.writeAttribute(kStyle, QStringLiteral("print-orientation"),
-                       orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+                       orientation == PageOrientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
     writeZeroMargins(xml);
     xml.writeEndElement();
 }
@@ -89,7 +82,7 @@ void writeFrameStyle(QXmlStreamWriter &xml)
     xml.writeEndElement();
 }
 
-void writeStyles(QXmlStreamWriter &xml, QPageLayout::Orientation orientation)
+void writeStyles(QXmlStreamWriter &xml, PageOrientation orientation)
 {
     xml.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
     writePageLayout(xml, orientation);
@@ -141,7 +134,7 @@ std::optional<OfficeError> writeDocument(QXmlStreamWriter &xml, const PageImages
     writeStyles(xml, pages.orientation);
     xml.writeStartElement(kOffice, QStringLiteral("body"));
     xml.writeStartElement(kOffice, QStringLiteral("text"));
-    const QSizeF size = pageSize(pages.orientation);
+    const QSizeF size = pageSizeMm(pages.orientation);
     const int pageCount = int(pages.files.size());
     for (int page = 1; page <= pageCount; ++page) {
         if (cancel && cancel->load())

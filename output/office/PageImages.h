@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPageLayout>
+#include "output/report/ReportPage.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -10,7 +11,7 @@ namespace kovrida {
 // The pages of a report as image files, in order, to become a document of one image per A4 page.
 struct PageImages {
     QStringList files;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    PageOrientation orientation = PageOrientation::Portrait;
 };
 
 // Told after each page is placed: its number (from 1) and the number of pages.

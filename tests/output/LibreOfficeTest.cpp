@@ -68,11 +68,9 @@ QImage renderedPage(const QString &pdf, int page)
 }
 
 // A page image of A4 in the orientation: white with a border of the colour.
-QString pageImage(const test::TempFolder &folder, const QString &name, QPageLayout::Orientation orientation, const QColor &border)
+QString borderedPageImage(const test::TempFolder &folder, const QString &name, PageOrientation orientation, const QColor &border)
 {
-    QSize size = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).toSize() * kImageDotsPerMillimetre;
-    if (orientation == QPageLayout::Landscape)
-        size.transpose();
+    const QSize size = pageSizeMm(orientation).toSize() * kImageDotsPerMillimetre;
     QImage image(size, QImage::Format_RGB32);
     image.fill(border);
     QPainter(&image).fillRect(image.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder), Qt::white);
@@ -101,7 +99,7 @@ void expectImageFillsPage(const QImage &page, const QColor &border)
 
 struct PageDocumentCase {
     const char *name;
-    QPageLayout::Orientation orientation;
+    PageOrientation orientation;
     QString extension;
     double width;
     double height;
@@ -114,8 +112,8 @@ TEST_P(PageImageDocumentTest, LibreOfficeReadsOnePageImagePerA4Page)
     const PageDocumentCase &c = GetParam();
     test::TempFolder folder;
     const QColor first(Qt::red), second(Qt::blue);
-    const PageImages pages{{pageImage(folder, QStringLiteral("1.png"), c.orientation, first),
-                            pageImage(folder, QStringLiteral("2.png"), c.orientation, second)},
+    const PageImages pages{{borderedPageImage(folder, QStringLiteral("1.png"), c.orientation, first),
+                            borderedPageImage(folder, QStringLiteral("2.png"), c.orientation, second)},
                            c.orientation};
     const QString document = folder.file(QStringLiteral("Отчет.") + c.extension);
     std::vector<std::pair<int, int>> reported;
@@ -137,8 +135,8 @@ TEST_P(PageImageDocumentTest, LibreOfficeReadsOnePageImagePerA4Page)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, PageImageDocumentTest,
-    ::testing::Values(PageDocumentCase{"odt_portrait", QPageLayout::Portrait, QStringLiteral("odt"), kA4ShortPoints, kA4LongPoints},
-                      PageDocumentCase{"doc_landscape", QPageLayout::Landscape, QStringLiteral("doc"), kA4LongPoints, kA4ShortPoints}),
+    ::testing::Values(PageDocumentCase{"odt_portrait", PageOrientation::Portrait, QStringLiteral("odt"), kA4ShortPoints, kA4LongPoints},
+                      PageDocumentCase{"doc_landscape", PageOrientation::Landscape, QStringLiteral("doc"), kA4LongPoints, kA4ShortPoints}),
     [](const ::testing::TestParamInfo<PageDocumentCase> &param) { return std::string(param.param.name); });
 
 // A template as a word processor keeps it: a tag cut in two by bold type.
