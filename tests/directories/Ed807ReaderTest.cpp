@@ -1,5 +1,6 @@
 #include "directories/bik/Ed807Reader.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -26,24 +27,11 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::readBytes;
+using test::writeBytes;
 
 constexpr int kSampleEntries = 53;
 constexpr char kCodePage[] = "windows-1251";
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read a test file");
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write a test file");
-}
 
 QString sampleText()
 {
