@@ -5,8 +5,8 @@
 #include "output/mail/MailMessages.h"
 #include "output/mail/MailSending.h"
 #include "output/mail/MessageBody.h"
-#include "output/mail/PasswordKeyring.h"
 #include "output/mail/SmtpSettings.h"
+#include "tests/output/MemoryKeyring.h"
 #include "tests/output/SmtpTestServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,6 +22,7 @@ namespace kovrida {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::MemoryKeyring;
 using test::SmtpTestServer;
 
 struct AddressCase {
@@ -77,27 +78,6 @@ TEST(MailMessages, SayWhatWentWrongWithTheLibrarysDetail)
     EXPECT_FALSE(mailOutcomeRequest({MailResult::Sent, {}}));
     EXPECT_EQ(mailInputRequest(kBadSenderText).shownButtons(), QStringList{u"Исправить"_s});
 }
-
-// A keyring in memory that takes passwords or, like a desktop without one, refuses them.
-class MemoryKeyring : public PasswordKeyring {
-public:
-    explicit MemoryKeyring(bool answers) : mAnswers(answers) {}
-    bool store(const QString &account, const QString &password) override
-    {
-        if (mAnswers)
-            mPasswords[account] = password;
-        return mAnswers;
-    }
-    std::optional<QString> read(const QString &account) override
-    {
-        const auto it = mPasswords.find(account);
-        return it == mPasswords.end() ? std::nullopt : std::optional(it->second);
-    }
-
-private:
-    bool mAnswers;
-    std::map<QString, QString> mPasswords;
-};
 
 class MailSettingsTest : public ::testing::Test {
 protected:
