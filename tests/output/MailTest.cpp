@@ -5,6 +5,7 @@
 #include "output/mail/MailMessages.h"
 #include "output/mail/MailSending.h"
 #include "output/mail/MessageBody.h"
+#include "output/mail/PasswordKeyring.h"
 #include "output/mail/SmtpSettings.h"
 #include "tests/output/MemoryKeyring.h"
 #include "tests/output/SmtpTestServer.h"
@@ -138,6 +139,14 @@ TEST_F(MailSettingsTest, AreIncompleteUntilServerAndAccountAreSet)
     MailMessage message;
     message.recipients = {u"ivan@example.ru"_s};
     EXPECT_EQ(sendMail(fresh, message).result, MailResult::ConnectionProblem);
+}
+
+TEST(DesktopKeyring, RefusesAtOnceWhenNoSecretServiceAnswers)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kovrida-test-bus");
+    const auto keyring = desktopKeyring();
+    EXPECT_FALSE(keyring->store(u"buh@example.ru"_s, u"пароль"_s));
+    EXPECT_EQ(keyring->read(u"buh@example.ru"_s), std::nullopt);
 }
 
 TEST(MailAddressList, SplitsTheFieldAtCommasAndSemicolons)
