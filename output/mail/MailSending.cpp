@@ -46,6 +46,12 @@ size_t discard(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
+// Called by libcurl at least once a second while it waits.
+int checkCancel(void *cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool> *>(cancel)->load() ? 1 : 0;
+}
+
 void initialiseOnce()
 {
     static std::once_flag once;
@@ -89,7 +95,7 @@ MailResult resultOf(CURLcode code)
 }
 
 // A transfer set up for the server and the login of `settings`.
-CurlHandle connection(const SmtpSettings &settings, const MailTimeouts &timeouts, char *errorText)
+CurlHandle connection(const SmtpSettings &settings, const MailSendOptions &options, char *errorText)
 {
     initialiseOnce();
     CurlHandle curl(curl_easy_init());
@@ -103,8 +109,13 @@ CurlHandle connection(const SmtpSettings &settings, const MailTimeouts &timeouts
     curl_easy_setopt(c, CURLOPT_PASSWORD, settings.password.toUtf8().constData());
     if (!settings.caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, settings.caFile.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(timeouts.connect.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(timeouts.total.count()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeout.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(options.totalTimeout.count()));
+    if (options.cancel) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancel);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, options.cancel);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
@@ -125,7 +136,7 @@ const QString kNoRecipients = QStringLiteral(u"Не указан ни один �
 
 } // namespace
 
-MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, const MailTimeouts &timeouts)
+MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, const MailSendOptions &options)
 {
     if (!settings.isComplete())
         return {MailResult::ConnectionProblem, kIncompleteSettings};
@@ -134,7 +145,7 @@ MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, c
         return {MailResult::FormatProblem, kNoRecipients};
 
     char errorText[CURL_ERROR_SIZE] = {};
-    const CurlHandle curl = connection(settings, timeouts, errorText);
+    const CurlHandle curl = connection(settings, options, errorText);
     if (!curl)
         return {MailResult::UnknownProblem, {}};
     CurlList envelope;
@@ -150,12 +161,12 @@ MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, c
     return perform(curl.get(), errorText);
 }
 
-MailOutcome checkMailLogin(const SmtpSettings &settings, const MailTimeouts &timeouts)
+MailOutcome checkMailLogin(const SmtpSettings &settings, const MailSendOptions &options)
 {
     if (!settings.isComplete())
         return {MailResult::ConnectionProblem, kIncompleteSettings};
     char errorText[CURL_ERROR_SIZE] = {};
-    const CurlHandle curl = connection(settings, timeouts, errorText);
+    const CurlHandle curl = connection(settings, options, errorText);
     if (!curl)
         return {MailResult::UnknownProblem, {}};
     // With no recipient and nothing to upload, libcurl connects, logs in and sends this one command.

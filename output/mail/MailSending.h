@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 
 namespace kovrida {
@@ -22,9 +23,12 @@ struct MailOutcome {
     QString detail; // what the mail library said (empty when sent)
 };
 
-struct MailTimeouts {
-    std::chrono::seconds connect{30}; // to reach the server
-    std::chrono::seconds total{300};  // the whole exchange, a large attachment on a slow line included
+struct MailSendOptions {
+    std::chrono::seconds connectTimeout{30}; // to reach the server
+    std::chrono::seconds totalTimeout{300};  // the whole exchange, a large attachment on a slow line included
+    // When set, ends the exchange within about a second (a window closed while it sends); the
+    // outcome is then UnknownProblem.
+    const std::atomic<bool> *cancel = nullptr;
 };
 
 // Sends `message` through the user's server: the secure connection the settings name (the server's
@@ -32,9 +36,9 @@ struct MailTimeouts {
 // envelope (the sender; recipients, copies and blind copies) and the message as mimeMessage() makes
 // it. Blocks the calling thread; any thread may call it. Settings that are not complete give
 // ConnectionProblem without a connection.
-MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, const MailTimeouts &timeouts = {});
+MailOutcome sendMail(const SmtpSettings &settings, const MailMessage &message, const MailSendOptions &options = {});
 
 // Connects to the server and logs in as sendMail() would, without sending anything.
-MailOutcome checkMailLogin(const SmtpSettings &settings, const MailTimeouts &timeouts = {});
+MailOutcome checkMailLogin(const SmtpSettings &settings, const MailSendOptions &options = {});
 
 } // namespace kovrida

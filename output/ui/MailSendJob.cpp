@@ -14,14 +14,18 @@ MailSendJob::~MailSendJob()
     delete mJob;
 }
 
-bool MailSendJob::start(std::function<MailOutcome()> work)
+bool MailSendJob::start(std::function<MailOutcome(const MailSendOptions &options)> work)
 {
     if (running())
         return false;
     delete mJob;
     mJob = new BackgroundJob(
         mPaths, mBox,
-        [this, work = std::move(work)](Session &, MessageBox &, const ProgressReport &, const std::atomic<bool> &) { mOutcome = work(); },
+        [this, work = std::move(work)](Session &, MessageBox &, const ProgressReport &, const std::atomic<bool> &cancel) {
+            MailSendOptions options;
+            options.cancel = &cancel;
+            mOutcome = work(options);
+        },
         this);
     connect(mJob, &BackgroundJob::finished, this, [this] { emit finished(mOutcome); });
     mJob->start();

@@ -18,12 +18,13 @@ class MailSendJob : public QObject {
     Q_OBJECT
 public:
     MailSendJob(StorePaths paths, MessageBox &box, QObject *parent = nullptr);
-    // Waits for a running piece of work.
+    // Ends a running piece of work and waits for it.
     ~MailSendJob() override;
 
-    // Runs `work` on the job's thread; `finished` brings its outcome back on this object's thread.
-    // False (nothing started) while an earlier piece is still running.
-    bool start(std::function<MailOutcome()> work);
+    // Runs `work` on the job's thread with the options that end it when the job goes; `finished`
+    // brings its outcome back on this object's thread. False (nothing started) while an earlier
+    // piece is still running.
+    bool start(std::function<MailOutcome(const MailSendOptions &options)> work);
     bool running() const;
 
 signals:

@@ -85,7 +85,7 @@ void MailWindow::startSending(MailMessage message)
         mBox.show(mailNotConfiguredRequest());
         return;
     }
-    if (!mJob->start([smtp = mSmtp, message = std::move(message)] { return sendMail(smtp, message); }))
+    if (!mJob->start([smtp = mSmtp, message = std::move(message)](const MailSendOptions &options) { return sendMail(smtp, message, options); }))
         return;
     if (mSend)
         mSend->setEnabled(false);

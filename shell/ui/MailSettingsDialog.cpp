@@ -126,7 +126,7 @@ void MailSettingsDialog::check()
 {
     mCheckResult->setText(u"Соединение..."_s);
     mCheck->setEnabled(false);
-    mJob->start([settings = typed()] { return checkMailLogin(settings); });
+    mJob->start([settings = typed()](const MailSendOptions &options) { return checkMailLogin(settings, options); });
 }
 
 void MailSettingsDialog::checked(const MailOutcome &outcome)

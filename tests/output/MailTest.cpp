@@ -14,10 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSettings>
+#include <QTcpServer>
 
 #include <map>
+#include <thread>
 
 namespace kovrida {
 namespace {
@@ -246,6 +249,35 @@ TEST(MailSending, AConnectionRefusedIsAConnectionProblem)
     const MailOutcome outcome = sendMail(settings, message);
     EXPECT_EQ(outcome.result, MailResult::ConnectionProblem);
     EXPECT_FALSE(outcome.detail.isEmpty());
+}
+
+TEST(MailSending, EndsSoonAfterItIsCancelledWhileTheServerIsSilent)
+{
+    QTcpServer silent; // takes connections (the system does) and never says a word
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    SmtpSettings settings;
+    settings.server = u"127.0.0.1"_s;
+    settings.port = silent.serverPort();
+    settings.account = SmtpTestServer::kAccount;
+    MailMessage message;
+    message.sender = SmtpTestServer::kAccount;
+    message.recipients = {u"ivan@example.ru"_s};
+    std::atomic<bool> cancel = false;
+    MailSendOptions options;
+    options.cancel = &cancel;
+
+    constexpr auto kCancelAfter = std::chrono::milliseconds(300);
+    constexpr qint64 kPromptlyMs = 5000;
+    std::thread window([&] {
+        std::this_thread::sleep_for(kCancelAfter);
+        cancel = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const MailOutcome outcome = sendMail(settings, message, options);
+    window.join();
+    EXPECT_EQ(outcome.result, MailResult::UnknownProblem);
+    EXPECT_LT(timer.elapsed(), kPromptlyMs);
 }
 
 } // namespace

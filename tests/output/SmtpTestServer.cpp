@@ -19,7 +19,7 @@ SmtpTestServer::SmtpTestServer(const QString &folder, SmtpEncryption encryption)
 {
     mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mProcess.start(QStringLiteral(KOVRIDA_SYSTEM_PYTHON),
-                   {QStringLiteral(KOVRIDA_SMTP_SERVER_SCRIPT), folder,
+                   {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral(KOVRIDA_SMTP_SERVER_SCRIPT), folder,
                     encryption == SmtpEncryption::Smtps ? QStringLiteral("smtps") : QStringLiteral("starttls"), kAccount, kPassword});
     if (!mProcess.waitForStarted(kStartMs) || !mProcess.waitForReadyRead(kStartMs)) {
         ADD_FAILURE() << "the SMTP test server did not start";

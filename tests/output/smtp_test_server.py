@@ -14,6 +14,7 @@ import base64
 import email
 import email.policy
 import json
+import logging
 import os
 import ssl
 import subprocess
@@ -67,6 +68,7 @@ class Keeper:
 
 def main():
     folder, mode, account, password = sys.argv[1:5]
+    logging.getLogger("mail.log").setLevel(logging.ERROR)
     context = make_certificate(folder)
     keeper = Keeper(folder)
 
