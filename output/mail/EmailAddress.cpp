@@ -1,5 +1,7 @@
 #include "output/mail/EmailAddress.h"
 
+#include "store/BlankText.h"
+
 #include <QRegularExpression>
 
 namespace kovrida {
@@ -31,10 +33,11 @@ constexpr qsizetype kShortestAddress = 3;
 
 bool isAcceptableAddress(const QString &text)
 {
-    if (text.isEmpty())
+    const QString address = clipBlanks(text);
+    if (address.isEmpty())
         return true;
-    return text.size() >= kShortestAddress && firstPattern().match(text).hasMatch() &&
-           secondPattern().match(text).hasMatch();
+    return address.size() >= kShortestAddress && firstPattern().match(address).hasMatch() &&
+           secondPattern().match(address).hasMatch();
 }
 
 } // namespace kovrida

@@ -49,7 +49,9 @@ TEST(MailAddress, PassesAsTheProgramAlwaysChecked)
         {"no top level", u"ivan@mail"_s, false},
         {"no at sign", u"ivan.mail.ru"_s, false},
         {"two at signs", u"ivan@@mail.ru"_s, false},
-        {"blank around", u" ivan@mail.ru"_s, false},
+        {"blank in front", u" ivan@mail.ru"_s, false},
+        {"trailing blanks carry no meaning", u"ivan@mail.ru  "_s, true},
+        {"blanks only", u"   "_s, true},
         {"Cyrillic address", u"иван@почта.рф"_s, false},
     };
     for (const AddressCase &c : cases) {
