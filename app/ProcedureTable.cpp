@@ -10,6 +10,7 @@
 #include "payments/ui/PaymentsProcedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
+#include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
 
@@ -25,6 +26,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
     registerSettingsProcedures(procedures, settings);
     registerMaintenanceProcedures(procedures, programVersionDate());
+    registerMailProcedures(procedures);
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;

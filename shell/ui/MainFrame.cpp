@@ -4,6 +4,7 @@
 #include "framework/ui/HelpViewer.h"
 #include "shell/Greeting.h"
 #include "shell/ui/GreetingWindow.h"
+#include "shell/ui/MailProcedures.h"
 #include "shell/ui/MenuStyle.h"
 
 #include <QAction>
@@ -126,6 +127,7 @@ void MainFrame::createWindowMenu()
 {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("&Окно"));
     menu->addAction(commandAction({QStringLiteral("По умолчанию"), {}, QStringLiteral("ResetPreferences"), {}}, menu));
+    menu->addAction(commandAction({QStringLiteral("Электронная почта"), {}, QString::fromLatin1(kSetupMailProcedure), {}}, menu));
     menu->addSeparator();
     preferenceAction(menu, QStringLiteral("Кнопки в меню"), &FramePreferences::menuButtons);
     preferenceAction(menu, QStringLiteral("Плоские кнопки"), &FramePreferences::flatButtons);
