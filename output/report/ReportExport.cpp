@@ -1,6 +1,9 @@
 #include "output/report/ReportExport.h"
 
+#include "output/office/PageImageDocument.h"
+
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -21,11 +24,33 @@ const std::map<QString, ReportFileFormat> &formatsByExtension()
         {QStringLiteral("htm"), {ReportFileKind::Html, {}}},
         {QStringLiteral("html"), {ReportFileKind::Html, {}}},
         {QStringLiteral("txt"), {ReportFileKind::Text, {}}},
+        {QStringLiteral("odt"), {ReportFileKind::OfficeDocument, {}}},
+        {QStringLiteral("doc"), {ReportFileKind::OfficeDocument, {}}},
+        {QStringLiteral("docx"), {ReportFileKind::OfficeDocument, {}}},
+        {QStringLiteral("rtf"), {ReportFileKind::OfficeDocument, {}}},
     };
     return formats;
 }
 
 const QString kWritableFormats = QStringLiteral("PDF, ODT, DOC, DOCX, RTF, HTML, TXT или рисунки PNG, BMP, TIFF, JPEG");
+
+OutputResult writeOfficeDocument(const Report &report, const QList<int> &pages, const QString &fileName,
+                                 const PageProgress &progress, const std::atomic<bool> *cancel)
+{
+    QTemporaryDir pictures;
+    if (!pictures.isValid())
+        return OutputFailure{QStringLiteral("Невозможно создать временную папку для листов отчета: %1").arg(pictures.errorString())};
+    PageImages images;
+    images.orientation = pages.isEmpty() ? report.orientation : report.pages.at(pages.first() - 1).orientation();
+    const auto pictureOf = [&](int page) { return pictures.filePath(QStringLiteral("page-%1.png").arg(page)); };
+    if (OutputResult failure = writePageImages(report, pages, "PNG", kDocumentImageDpi, pictureOf, images.files))
+        return failure;
+    OfficeRunOptions options;
+    options.cancel = cancel;
+    if (const auto error = makePageImageDocument(images, DocumentTarget{fileName, {}, {}}, options, progress))
+        return OutputFailure{error->message};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -43,7 +68,8 @@ std::variant<ReportFileFormat, OutputFailure> reportFileFormat(const QString &fi
                              .arg(QFileInfo(fileName).fileName(), kWritableFormats)};
 }
 
-ExportedReport exportReport(const Report &report, const PageFilter &filter, const QString &fileName)
+ExportedReport exportReport(const Report &report, const PageFilter &filter, const QString &fileName,
+                            const PageProgress &progress, const std::atomic<bool> *cancel)
 {
     const auto format = reportFileFormat(fileName);
     if (const auto *failure = std::get_if<OutputFailure>(&format))
@@ -67,6 +93,9 @@ ExportedReport exportReport(const Report &report, const PageFilter &filter, cons
         break;
     case ReportFileKind::Text:
         result.failure = writeText(report, pages, fileName);
+        break;
+    case ReportFileKind::OfficeDocument:
+        result.failure = writeOfficeDocument(report, pages, fileName, progress, cancel);
         break;
     }
     if (!result.failure)
