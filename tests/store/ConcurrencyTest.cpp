@@ -1,5 +1,5 @@
 // Several workstations and threads on one data folder: numbers stay distinct, a record changed
-// elsewhere is not overwritten, and a transaction is all or nothing.
+// elsewhere is not overwritten, and a transaction is all or nothing (a failed part of it undone alone).
 #include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
@@ -102,24 +102,60 @@ TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
     EXPECT_TRUE(mine->put());
 }
 
-TEST(Concurrency, ATransactionIsAllOrNothing)
+// The names of the counterparty kinds, in the order they were written.
+QStringList kindNames(Table &cvid)
 {
+    QStringList names;
+    cvid.set();
+    while (cvid.next())
+        names << cvid.record().text(CVI::NAME);
+    return names;
+}
+
+bool addKind(Table &cvid, const QString &name)
+{
+    cvid.clear();
+    cvid.record().setText(CVI::NAME, name);
+    cvid.record().setInteger(CVI::NUMBER, cvid.records().value_or(0) + 1);
+    return cvid.add();
+}
+
+class Transactions : public ::testing::Test {
+protected:
     test::StoreFixture store;
-    auto cvid = openTable(*store.session, "CVid");
-    auto plat = openTable(*store.session, "Plat");
+    std::unique_ptr<Table> cvid = openTable(*store.session, "CVid");
+    std::unique_ptr<Table> plat = openTable(*store.session, "Plat");
+};
+
+TEST_F(Transactions, ATransactionIsAllOrNothing)
+{
     const bool committed = store.session->transaction([&] {
         addOrder(*plat, 100, 1);
-        for (const char *name : {"Банки", "БАНКИ"}) {
-            cvid->clear();
-            cvid->record().setText(CVI::NAME, QString::fromUtf8(name));
-            cvid->record().setInteger(CVI::NUMBER, cvid->records().value_or(0) + 1);
-            cvid->add(); // the second fails: the whole transaction goes back, whatever the work returns
-        }
+        addKind(*cvid, QStringLiteral("Банки"));
+        addKind(*cvid, QStringLiteral("БАНКИ")); // fails: the whole transaction goes back, whatever the work returns
         return true;
     });
     EXPECT_FALSE(committed);
     EXPECT_EQ(cvid->records(), 0);
     EXPECT_EQ(plat->records(), 0);
+}
+
+TEST_F(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
+{
+    const bool committed = store.session->transaction([&] {
+        addOrder(*plat, 100, 1);
+        const bool partCommitted = store.session->transaction([&] {
+            EXPECT_TRUE(addKind(*cvid, QStringLiteral("Банки")));
+            EXPECT_FALSE(addKind(*cvid, QStringLiteral("БАНКИ"))); // the same name: this write fails
+            return true;
+        });
+        EXPECT_FALSE(partCommitted);
+        EXPECT_EQ(kindNames(*cvid), QStringList{}); // undone at once, not only let go of
+        return addKind(*cvid, QStringLiteral("Клиенты"));
+    });
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(plat->records(), 1);
+    EXPECT_EQ(kindNames(*cvid), QStringList{QStringLiteral("Клиенты")});
 }
 
 } // namespace
