@@ -131,6 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {kEraseWarning, notice(u" Не удалось выполнить операцию !"_s)}, 3}),
     [](const ::testing::TestParamInfo<EraseCase> &row) { return std::string(row.param.name); });
 
+TEST(EraseWindowDates, ADayTheMonthDoesNotHaveIsRefusedBeforeAnythingIsAsked)
+{
+    test::StoreFixture store;
+    EraseDocumentsWindow window(store.paths, store.box, DateDialogContext{kToday}.tellingThrough(store.box), nullptr);
+    test::showActive(window);
+    QLineEdit *start = window.findChild<DateField *>(u"periodStart"_s)->editor();
+    start->setFocus();
+    start->selectAll();
+    test::typeText(u"30022024"_s);
+    type(Qt::Key_Return);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(seenMessages(store), QStringList{u"Внимание ! [warning] (*&1. Закрыть) Даты 30.02.2024 не существует: в этом месяце"
+                                               u" дни с 01.02.2024 по 29.02.2024.| Введите существующую дату."_s});
+    EXPECT_TRUE(start->hasFocus());
+}
+
 // A number as Russian text groups it: "1 627", with a no-break space between groups of three digits.
 QString groupedByThousands(qint64 number)
 {
