@@ -158,5 +158,31 @@ TEST_F(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
     EXPECT_EQ(kindNames(*cvid), QStringList{QStringLiteral("Клиенты")});
 }
 
+TEST_F(Transactions, WritesAreToldOnceTheyAreKept)
+{
+    QStringList told;
+    StoreHandlers handlers;
+    handlers.written = [&told](const TableDef &table) { told << QString::fromUtf8(table.label.data(), static_cast<qsizetype>(table.label.size())); };
+    Session session(store.paths, handlers);
+    auto kinds = openTable(session, "CVid");
+    auto orders = openTable(session, "Plat");
+
+    ASSERT_TRUE(addKind(*kinds, QStringLiteral("Банки")));
+    EXPECT_EQ(told, QStringList{QStringLiteral("CVid")});
+    told.clear();
+    EXPECT_TRUE(session.transaction([&] {
+        addOrder(*orders, 100, 1);
+        EXPECT_TRUE(told.isEmpty()) << "not before the transaction commits";
+        return true;
+    }));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Plat")});
+    told.clear();
+    EXPECT_FALSE(session.transaction([&] {
+        addOrder(*orders, 101, 1);
+        return false;
+    }));
+    EXPECT_TRUE(told.isEmpty()) << "an undone transaction wrote nothing";
+}
+
 } // namespace
 } // namespace kovrida
