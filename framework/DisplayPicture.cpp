@@ -1,5 +1,6 @@
 #include "framework/DisplayPicture.h"
 
+#include "framework/DateRefusal.h"
 #include "store/Dates.h"
 
 #include <QRegularExpression>
@@ -448,6 +449,13 @@ std::optional<PictureValue> DisplayPicture::parsePattern(const QString &text) co
     if (taken.size() > places)
         return std::nullopt;
     return PictureValue(taken);
+}
+
+std::optional<QString> DisplayPicture::refusal(const QString &text) const
+{
+    if (mKind != Kind::Date)
+        return std::nullopt;
+    return dateRefusal(text, mSeparator);
 }
 
 QString DisplayPicture::expectation() const

@@ -62,6 +62,9 @@ public:
 
     // What the picture accepts, in words for the user: "дата в виде дд.мм.гггг".
     QString expectation() const;
+    // Why `text` does not read, where the picture can say more than expectation(): a date that does
+    // not exist ("31.02.2026"). nullopt otherwise.
+    std::optional<QString> refusal(const QString &text) const;
 
 private:
     enum class Fill { Grouped, Zeros, Blanks };

@@ -6,6 +6,8 @@
 
 namespace kovrida {
 
+class MessageBox;
+
 // How the date fields of the program let the user pick a date.
 enum class DatePickerKind {
     MonthCalendar,  // the calendar of a month, "Календарь"
@@ -23,6 +25,15 @@ struct DateDialogContext {
     DayNumber defaultPeriodStart = kNoDate;  // start of the default list period, the day counter's
                                              // start when it is given none (today when kNoDate)
     DatePickerKind picker = DatePickerKind::MonthCalendar;
+    MessageBox *box = nullptr;               // where a date field says why it refuses a typed date
+
+    // The same context, with the date fields' refusals told through `refusals`.
+    DateDialogContext tellingThrough(MessageBox &refusals) const
+    {
+        DateDialogContext context = *this;
+        context.box = &refusals;
+        return context;
+    }
 };
 
 } // namespace kovrida

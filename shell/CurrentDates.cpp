@@ -26,7 +26,7 @@ DateDialogContext currentDateDialogContext(const StorePaths &paths, MessageBox &
 {
     RecordMessages messages(box);
     Session session(paths, messages.storeHandlers());
-    return currentDateDialogContext(session);
+    return currentDateDialogContext(session).tellingThrough(box);
 }
 
 } // namespace kovrida

@@ -3,6 +3,7 @@
 #include "framework/RecordMessages.h"
 #include "output/TemporaryFolder.h"
 #include "shell/DataFolder.h"
+#include "shell/FrameCaption.h"
 #include "shell/ListFormatFile.h"
 #include "shell/SettingsVariants.h"
 #include "shell/StartupOptions.h"
@@ -36,20 +37,14 @@ QString openFrameData(const StartupContext &context, RecordMessages &messages, Q
     if (!QFileInfo::exists(context.paths.filePath(DataFile::Plat)))
         createNewBase(session);
 
-    QString caption = QStringLiteral("Kovrida");
     Table setup(session, tableDef("SetUp"));
-    Table clients(session, tableDef("Clients"));
-    if (!setup.open() || !clients.open())
-        return caption;
+    if (!setup.open())
+        return kProgramName;
     loadCurrentVariant(setup);
     const DayNumber today = workingDate();
     preferences.setValue(QStringLiteral("DateStart"), static_cast<qlonglong>(defaultPeriodStart(static_cast<int>(setup.record().integer(SET::PERIOD)), today)));
     preferences.setValue(QStringLiteral("DateEnd"), static_cast<qlonglong>(today));
-    clients.clear();
-    clients.record().setInteger(CLI::NOMER, setup.record().integer(SET::PAY_OUT_DEFAULT));
-    if (clients.record().integer(CLI::NOMER) != 0 && clients.get(clients.key("BY_NUMBER")))
-        caption += QStringLiteral(" -> (") + clients.record().text(CLI::PAY_1) + u')';
-    return caption;
+    return frameCaption(session);
 }
 
 } // namespace kovrida

@@ -31,7 +31,7 @@ StartupContext prepareStartup(const QStringList &arguments, MessageBox &box);
 
 // Opening the frame's data: a missing plat.dat gets a new database through `createNewBase`; the
 // default list period ("DateStart", "DateEnd") is written to the preferences; returns the frame's
-// caption: "Kovrida", or "Kovrida -> (name)" with the default paying enterprise of the current variant.
+// caption (see frameCaption).
 QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences,
                       const NewDatabaseMaker &createNewBase);
 

@@ -7,8 +7,6 @@ namespace kovrida {
 namespace {
 
 const qint64 kJulianDayOfDayZero = QDate(1800, 12, 28).toJulianDay();
-const QDate kFirstDate(1801, 1, 1);
-const QDate kLastDate(9999, 12, 31);
 
 constexpr int kHundredthsPerSecond = 100;
 constexpr int kMillisecondsPerHundredth = 10;
@@ -32,7 +30,7 @@ const std::array<QString, kMonths> kShortMonthNames = {
 
 bool inRange(const QDate &date)
 {
-    return date.isValid() && date >= kFirstDate && date <= kLastDate;
+    return date.isValid() && date >= kFirstStoredDate && date <= kLastStoredDate;
 }
 
 QString monthName(const std::array<QString, kMonths> &names, int month)

@@ -14,6 +14,10 @@ namespace kovrida {
 using DayNumber = std::int32_t;
 inline constexpr DayNumber kNoDate = 0;
 
+// The first and the last date the tables keep.
+inline const QDate kFirstStoredDate{1801, 1, 1};
+inline const QDate kLastStoredDate{9999, 12, 31};
+
 // A time of day as the tables keep it: hundredths of a second since midnight, plus one, so
 // midnight is 1. Time 0 means no time.
 using ClockTime = std::int32_t;

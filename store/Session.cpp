@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace kovrida {
 
 namespace {
@@ -270,6 +272,8 @@ bool Session::transaction(const std::function<bool()> &work, std::chrono::millis
         mDb->tryExec(nested ? "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint : std::string("ROLLBACK"));
         if (nested)
             --mSavepoints;
+        else
+            mWrittenInTransaction.clear();
         mWriteFailed = failedBefore;
         mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
         throw;
@@ -284,7 +288,28 @@ bool Session::transaction(const std::function<bool()> &work, std::chrono::millis
     else
         mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
     mWriteFailed = failedBefore;
+    if (!nested)
+        tellWritten(committed);
     return committed;
+}
+
+void Session::noteWritten(const TableDef &def)
+{
+    if (!mHandlers.written)
+        return;
+    if (inTransaction())
+        mWrittenInTransaction.insert(&def);
+    else
+        mHandlers.written(def);
+}
+
+void Session::tellWritten(bool committed)
+{
+    const std::set<const TableDef *> written = std::exchange(mWrittenInTransaction, {});
+    if (!committed)
+        return;
+    for (const TableDef *def : written)
+        mHandlers.written(*def);
 }
 
 } // namespace kovrida

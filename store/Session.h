@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace SQLite {
@@ -72,6 +73,8 @@ private:
     SQLite::Statement &statement(const std::string &sql);
     SQLite::Database &database() { return *mDb; }
     void noteWriteFailed() { mWriteFailed = true; }
+    void noteWritten(const TableDef &def);
+    void tellWritten(bool committed);
 
     const OpenFile *openFile(const TableDef &def, const QString &path, StoreError &error);
     bool connect(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
@@ -90,6 +93,7 @@ private:
     int mChosenFiles = 0;
     int mSavepoints = 0;
     bool mWriteFailed = false;
+    std::set<const TableDef *> mWrittenInTransaction; // told the handlers when the transaction commits
     StoreError mError;
 };
 

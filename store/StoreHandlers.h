@@ -6,6 +6,8 @@
 
 namespace kovrida {
 
+struct TableDef;
+
 // What a session met opening the file of a table; error.table names the table.
 struct StoreNotice {
     enum class Kind {
@@ -28,6 +30,10 @@ struct StoreHandlers {
     // locked) through several attempts: true tries again, false gives up with that error. Without a
     // handler the store gives up.
     std::function<bool(const StoreError &lastFailure)> retryNumbering;
+    // Told after records of `table` were added, changed or deleted for good through this session: at
+    // once outside a transaction, when the outermost transaction commits inside one (not at all when
+    // it is undone).
+    std::function<void(const TableDef &table)> written;
 };
 
 } // namespace kovrida

@@ -306,9 +306,10 @@ void Table::findBrokenUniqueKey(std::int64_t ownId)
 
 bool Table::add()
 {
-    if (!writable(StoreOperation::Add))
+    if (!writable(StoreOperation::Add) || !insertRow())
         return false;
-    return insertRow();
+    mSession.noteWritten(*mDef);
+    return true;
 }
 
 std::optional<Record> Table::readById(std::int64_t id)
@@ -363,6 +364,7 @@ bool Table::put()
     if (mLastId == mPrimedId)
         mPrimedId = 0;
     forgetPages();
+    mSession.noteWritten(*mDef);
     return true;
 }
 
@@ -389,6 +391,7 @@ bool Table::erase()
     mLastId = 0;
     mLastRead.reset();
     forgetPages();
+    mSession.noteWritten(*mDef);
     return true;
 }
 
@@ -450,6 +453,7 @@ bool Table::addNumbered()
         for (int attempt = 0; attempt < kNumberingAttempts; ++attempt) {
             if (numberAndAdd()) {
                 mPrimedId = mLastId;
+                mSession.noteWritten(*mDef);
                 return true;
             }
             const bool numberTaken = mError.code == ErrorCode::DuplicateKey && mBrokenKey >= 0 &&

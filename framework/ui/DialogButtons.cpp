@@ -42,6 +42,9 @@ DialogButtons::DialogButtons(QDialog *dialog, const Texts &texts)
     : ok(new QPushButton(texts.ok, dialog)), cancel(new QPushButton(texts.cancel, dialog)),
       help(new QPushButton(QStringLiteral("Справка"), dialog)), row(new QHBoxLayout), mDialog(dialog)
 {
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    help->setObjectName(QStringLiteral("help"));
     ok->setToolTip(texts.okTip);
     ok->setDefault(true);
     cancel->setToolTip(texts.cancelTip);

@@ -1,6 +1,7 @@
 #include "framework/ui/HelpViewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -41,6 +42,15 @@ void HelpViewer::showTopic(const QString &topic)
     mNotice->setText(found ? QString() : QStringLiteral(" Раздел справки «%1» не найден. Выберите нужный раздел в оглавлении.").arg(topic));
     mNotice->setVisible(!found);
     mBrowser->setSource(QUrl(found ? topic : kContentsTopic));
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::topic() const

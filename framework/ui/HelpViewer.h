@@ -9,6 +9,7 @@ namespace kovrida {
 
 // The program's help: HTML topics built into the program from resources/help, one for each window
 // ("FormPlat.htm"), with the contents in "index.htm". Links between topics work as in a browser.
+// Esc closes it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     QString topic() const;
     // The line about a missing topic; empty when the topic was found.
     QString notice() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *mNotice;

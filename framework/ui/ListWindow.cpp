@@ -114,6 +114,7 @@ void ListWindow::buildWindow()
     mDelete = listButton(QStringLiteral(" Удалить"), QStringLiteral("Удалить запись [Del]"), this);
     mSelect = listButton(QStringLiteral(" Выбрать"), QStringLiteral("Выбрать запись [Enter]"), this);
     mClose = listButton(QStringLiteral(" Закрыть"), QStringLiteral("Закрыть окно [Esc]"), this);
+    mClose->setObjectName(QStringLiteral("close"));
     const bool editing = mDescription.form && mMode != ListMode::View;
     mInsert->setVisible(editing);
     mChange->setVisible(editing);

@@ -12,7 +12,8 @@ namespace kovrida {
 
 struct ProcedureStart;
 
-// The store session of one procedure: its record-handling messages and a session over the data files.
+// The store session of one procedure: its record-handling messages and a session over the data files,
+// which tells the procedure's start of the records it writes.
 // Made before the procedure's window (which is built over its context), then attached to the window
 // so that it ends after the window's own parts.
 class ProcedureSession : public QObject {

@@ -12,6 +12,7 @@ class QWidget;
 namespace kovrida {
 
 class MessageBox;
+struct TableDef;
 
 // What a procedure is started with.
 struct ProcedureStart {
@@ -20,6 +21,7 @@ struct ProcedureStart {
     MessageBox &box;       // how it talks to the user
     QWidget *frame;        // the main frame, parent of its dialogs
     bool silent = false;   // started by the program itself, not by the user (the update check)
+    std::function<void(const TableDef &table)> written = {}; // told of the records its session writes
 };
 
 // Makes the procedure's window (the frame shows it among its open windows), or does its work at once

@@ -181,7 +181,8 @@ void RecordBinding::warnUnread(const QLineEdit *edit) const
 {
     const Control &control = controlOf(edit);
     control.widget->setFocus();
-    warn(QStringLiteral(" Неверное значение в поле «%1» !| Ожидается %2.").arg(control.label, control.picture->expectation()));
+    const QString why = control.picture->refusal(edit->text()).value_or(QStringLiteral(" Ожидается %1.").arg(control.picture->expectation()));
+    warn(QStringLiteral(" Неверное значение в поле «%1» !|").arg(control.label) + why);
 }
 
 void RecordBinding::warn(const QString &text) const

@@ -100,7 +100,7 @@ EraseDocumentsWindow::~EraseDocumentsWindow() = default;
 
 void EraseDocumentsWindow::run()
 {
-    if (mJob)
+    if (mJob || !mFrom->takeEntry() || !mTo->takeEntry())
         return;
     if (!allowed()) {
         QDialog::reject();

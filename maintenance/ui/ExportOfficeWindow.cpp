@@ -6,10 +6,13 @@
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/JobProgress.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +35,15 @@ const QMap<ExportOutcome, QString> kFailureTexts{
     {ExportOutcome::CannotCreate, u" Невозможно создать файл: "_s},
     {ExportOutcome::WriteFailed, u" Проблемы с записью в файл: "_s},
 };
+
+// Where the package was written and how big it is, the size in bytes grouped by thousands as in
+// Russian ("1 627").
+QString writtenText(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return u" Данные программы сохранены в файл:| %1| Размер файла в байтах: %2"_s.arg(
+        QDir::toNativeSeparators(file.absoluteFilePath()), QLocale(QLocale::Russian, QLocale::Russia).toString(file.size()));
+}
 
 } // namespace
 
@@ -65,7 +77,9 @@ void ExportOfficeWindow::start()
 
 void ExportOfficeWindow::finish()
 {
-    if (const QString failure = kFailureTexts.value(mOutcome); !failure.isEmpty())
+    if (mOutcome == ExportOutcome::Written)
+        mBox.show(noticeRequest(writtenText(mFileName), MessageIcon::Information));
+    else if (const QString failure = kFailureTexts.value(mOutcome); !failure.isEmpty())
         mBox.show(noticeRequest(failure + mFileName, MessageIcon::Information));
     QDialog::done(mOutcome == ExportOutcome::Written ? Accepted : Rejected);
 }

@@ -17,7 +17,7 @@ class MessageBox;
 
 // ExportOffice, "Сохранение данных программы ...": writes the package on a thread of its own, with a
 // progress bar and "Отменить" (which leaves no package behind), and closes when done, after saying
-// why when the package could not be written.
+// where the package was written and how big it is, or why it could not be written.
 class ExportOfficeWindow : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "output/ui/DateField.h"
 
+#include "framework/DateRefusal.h"
+#include "framework/MessageBox.h"
 #include "output/ui/DatePicker.h"
 
 #include <QHBoxLayout>
@@ -38,7 +40,8 @@ DateField::DateField(const DateDialogContext &context, QWidget *parent)
     layout->addWidget(calendar);
     setFocusPolicy(mEditor->focusPolicy());  // so that a label's accelerator reaches the editor
     setFocusProxy(mEditor);
-    connect(mEditor, &QLineEdit::editingFinished, this, &DateField::takeTypedDate);
+    connect(mEditor, &QLineEdit::editingFinished, this, &DateField::takeEntry);
+    connect(mEditor, &QLineEdit::textEdited, this, [this] { mRefusedText.clear(); });
     connect(calendar, &QToolButton::clicked, this, &DateField::pickDate);
     setDate(kNoDate);
 }
@@ -50,15 +53,25 @@ void DateField::setDate(DayNumber date)
     mEditor->setCursorPosition(0);  // the next date typed replaces this one
 }
 
-void DateField::takeTypedDate()
+bool DateField::takeEntry()
 {
     const QString text = mEditor->text();
     const std::optional<DayNumber> typed = isBlank(text) ? std::optional<DayNumber>(kNoDate) : parseDate(text);
     if (!typed) {
-        setDate(mDate);
-        return;
+        refuse(text);
+        return false;
     }
     enter(*typed);
+    return true;
+}
+
+void DateField::refuse(const QString &text)
+{
+    if (text != mRefusedText && mContext.box) {
+        mRefusedText = text;
+        mContext.box->show({QStringLiteral("Внимание !"), dateRefusal(text).value_or(QString()), MessageIcon::Warning, {}, 0});
+    }
+    mEditor->setFocus();
 }
 
 void DateField::pickDate()
@@ -71,6 +84,7 @@ void DateField::pickDate()
 
 void DateField::enter(DayNumber date)
 {
+    mRefusedText.clear();
     const bool changed = date != mDate;
     setDate(date);
     if (changed)

@@ -46,6 +46,13 @@ BankMarkDialog::BankMarkDialog(const PaymentOrderBankMark &mark, const DateDialo
         mDate->editor()->setFocus();
 }
 
+void BankMarkDialog::accept()
+{
+    if (!mMark.clears() && !mDate->takeEntry())
+        return;
+    QDialog::accept();
+}
+
 DayNumber BankMarkDialog::chosenDate() const
 {
     return mMark.clears() ? kNoDate : mDate->date();
@@ -57,7 +64,7 @@ bool askBankMark(Session &session, Table &plat, bool checkBank, const DateDialog
     PaymentOrderBankMark mark(session, plat, dates.today);
     if (const auto question = mark.numberQuestion(checkBank); question && box.show(*question) != kYes)
         return false;
-    BankMarkDialog dialog(mark, dates, parent);
+    BankMarkDialog dialog(mark, dates.tellingThrough(box), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const auto result = mark.store(dialog.chosenDate());

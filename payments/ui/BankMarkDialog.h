@@ -26,6 +26,9 @@ public:
     // The mark to store on "Да": the date shown, or kNoDate when the mark is cleared.
     DayNumber chosenDate() const;
 
+    // "Да": refused while the date typed is no date (the field said why).
+    void accept() override;
+
 private:
     const PaymentOrderBankMark &mMark;
     DateField *mDate;

@@ -82,8 +82,8 @@ PlatForm::PlatForm(WindowContext context, Table &plat, FormRequest request, cons
     : QDialog(parent), mContext(context), mPlat(plat), mSettings(settings), mLookups(std::move(lookups)),
       mEditor(plat, request, settings.defaults, settings.dates.today), mBinding(context, plat),
       mClients(std::make_unique<Table>(context.session, tableDef("Clients"))), mTabs(new QTabWidget(this)),
-      mDate(new DateField(settings.dates, this)), mDateHandle(new OrderDateHandle(this)),
-      mDueDate(new DateField(settings.dates, this)), mProject(new QComboBox(this)),
+      mDate(new DateField(settings.dates.tellingThrough(context.box), this)), mDateHandle(new OrderDateHandle(this)),
+      mDueDate(new DateField(settings.dates.tellingThrough(context.box), this)), mProject(new QComboBox(this)),
       mNoPaymentKind(new QCheckBox(QStringLiteral("Без вида платежа"), this)), mPaymentKind(new QComboBox(this))
 {
     setWindowTitle(mEditor.caption());
@@ -754,6 +754,8 @@ bool PlatForm::eventFilter(QObject *watched, QEvent *event)
 void PlatForm::accept()
 {
     if (!mEditor.readOnly()) {
+        if (!mDate->takeEntry() || !mDueDate->takeEntry())
+            return;
         if (const QLineEdit *unread = collect()) {
             mBinding.warnUnread(unread);
             return;

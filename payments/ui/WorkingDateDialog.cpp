@@ -24,7 +24,7 @@ WorkingDateDialog::WorkingDateDialog(WorkingDate &workingDate, const DateDialogC
                                      QWidget *parent)
     : QDialog(parent), mWorkingDate(workingDate), mBox(box), mChoice(workingDate.stored(), dates.today),
       mComputerDate(new QRadioButton(QStringLiteral("&Текущую дату компьютера"), this)),
-      mFixedDate(new QRadioButton(QStringLiteral("&Фиксированную дату"), this)), mDate(new DateField(dates, this))
+      mFixedDate(new QRadioButton(QStringLiteral("&Фиксированную дату"), this)), mDate(new DateField(dates.tellingThrough(box), this))
 {
     setWindowTitle(QStringLiteral("Изменение текущей даты работы"));
     mComputerDate->setObjectName(QStringLiteral("computerDate"));
@@ -63,6 +63,8 @@ void WorkingDateDialog::showChoice()
 
 void WorkingDateDialog::accept()
 {
+    if (mChoice.dateShown() && !mDate->takeEntry())
+        return;
     mChoice.setDate(mDate->date());
     if (const auto refusal = mChoice.refusal())
         mBox.show(noticeRequest(*refusal, MessageIcon::Warning));

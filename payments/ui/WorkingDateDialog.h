@@ -15,7 +15,8 @@ class WorkingDate;
 
 // "Изменение текущей даты работы": the working date of every operation and report is the
 // computer's date or a fixed one. "Да" sets it; a fixed date beyond 01.01.1900-01.01.2090 is
-// refused with a notice and the computer's date stands in.
+// refused with a notice and the computer's date stands in. A typed date that does not exist keeps
+// the dialog open with the focus on it, after the date field said why.
 class WorkingDateDialog : public QDialog {
     Q_OBJECT
 public:

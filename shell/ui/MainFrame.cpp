@@ -2,16 +2,19 @@
 
 #include "framework/MessageBox.h"
 #include "framework/ui/HelpViewer.h"
+#include "framework/ui/ProcedureSession.h"
 #include "shell/Greeting.h"
 #include "shell/ui/GreetingWindow.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MenuStyle.h"
+#include "store/Dictionary.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -76,10 +79,11 @@ MainFrame::MainFrame(Setup setup)
 
 MainFrame::~MainFrame()
 {
-    // The open windows go after this frame's members; they must not report to it then (nor those
-    // closed but not yet deleted, which the window list no longer holds).
-    for (QMdiSubWindow *window : mWindows->findChildren<QMdiSubWindow *>())
-        disconnect(window, nullptr, this, nullptr);
+    // The windows go first (those closed a moment ago too), while the frame they report to (closing,
+    // writing records) is whole.
+    const QList<QMdiSubWindow *> windows = findChildren<QMdiSubWindow *>();
+    for (const QPointer<QMdiSubWindow> &window : std::vector<QPointer<QMdiSubWindow>>(windows.begin(), windows.end()))
+        delete window;
 }
 
 QAction *MainFrame::commandAction(const Command &command, QObject *parent)
@@ -197,7 +201,7 @@ void MainFrame::createToolBar()
 void MainFrame::createTrayIcon()
 {
     mTray = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
-    mTray->setToolTip(QStringLiteral("Kovrida"));
+    mTray->setToolTip(kProgramName);
     auto *menu = new QMenu(this);
     connect(menu->addAction(QStringLiteral("Открыть")), &QAction::triggered, this, [this] {
         showNormal();
@@ -280,12 +284,15 @@ void MainFrame::startProcedure(const Command &command, bool silent)
         return;
     }
     const QString name = command.procedure + (command.argument.isEmpty() ? QString() : u' ' + command.argument);
-    if (auto *open = qobject_cast<QMdiSubWindow *>(mOpenWindows.windowToBringForward(name, mPreferences.oneWindowRule))) {
+    // A window closed a moment ago (hidden, not yet deleted) is no longer open: it is built afresh.
+    auto *open = qobject_cast<QMdiSubWindow *>(mOpenWindows.windowToBringForward(name, mPreferences.oneWindowRule));
+    if (open && !open->isHidden()) {
         open->showNormal();
         mWindows->setActiveSubWindow(open);
         return;
     }
-    QWidget *content = (*factory)({command.argument, mSetup.paths, mSetup.box, this, silent});
+    QWidget *content = (*factory)({command.argument, mSetup.paths, mSetup.box, this, silent,
+                                   [this](const TableDef &table) { noteWritten(table); }});
     if (!content) {
         showHint();
         return;
@@ -293,12 +300,31 @@ void MainFrame::startProcedure(const Command &command, bool silent)
     QMdiSubWindow *window = mWindows->addSubWindow(content);
     window->setAttribute(Qt::WA_DeleteOnClose);
     mOpenWindows.opened(name, window, mPreferences.oneWindowRule);
+    // A procedure's dialog that finishes («Закрыть», «Нет», Esc, done) takes its frame window along.
+    if (auto *dialog = qobject_cast<QDialog *>(content))
+        connect(dialog, &QDialog::finished, window, &QMdiSubWindow::close);
     connect(window, &QObject::destroyed, this, [this, name, window] {
         mOpenWindows.closed(name, window);
         showHint();
     });
     window->show();
     mWindows->setActiveSubWindow(window);
+}
+
+void MainFrame::noteWritten(const TableDef &table)
+{
+    if (mCaptionRefreshDue || (&table != &tableDef("Clients") && &table != &tableDef("SetUp")))
+        return;
+    mCaptionRefreshDue = true;
+    QMetaObject::invokeMethod(this, &MainFrame::refreshCaption, Qt::QueuedConnection);
+}
+
+void MainFrame::refreshCaption()
+{
+    mCaptionRefreshDue = false;
+    ProcedureSession store({{}, mSetup.paths, mSetup.box, this});
+    setWindowTitle(frameCaption(store.session()));
+    showHint();
 }
 
 void MainFrame::doFrameAction(const Command &command)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/CommandMap.h"
+#include "shell/FrameCaption.h"
 #include "shell/FramePreferences.h"
 #include "shell/OpenWindows.h"
 #include "shell/ui/GreetingWindow.h"
@@ -28,13 +29,15 @@ class MessageBox;
 // The main window "Kovrida": the menus and toolbar of the command map, the open procedures' windows
 // inside it (the area "windows"), the "&Окно" preferences applied at once and saved on exit, the
 // notification-area icon, the greeting (the window "greeting" while it is shown) and the hint of the
-// status line (the label "hint").
+// status line (the label "hint"). A procedure's dialog closes its window in the frame when it
+// finishes. The caption names the enterprise of the current settings variant, and follows what the
+// procedures write.
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     struct Setup {
         StorePaths paths;
-        QString caption = QStringLiteral("Kovrida");
+        QString caption = kProgramName; // as the data are at start; it follows them from then on
         QSettings &preferences;
         MessageBox &box;
         const Procedures &procedures;
@@ -76,6 +79,10 @@ private:
     void arrangeMinimized();
     void notify(const QString &text);
     void showHint();
+    // A procedure wrote records of `table`: the caption and the hint are read again once the writing
+    // is over when they may have renamed the enterprise or changed the current variant.
+    void noteWritten(const TableDef &table);
+    void refreshCaption();
 
     Setup mSetup;
     FramePreferences mPreferences;
@@ -88,6 +95,7 @@ private:
     std::vector<std::pair<QAction *, bool FramePreferences::*>> mPreferenceActions;
     std::vector<std::pair<QAction *, QString>> mThemeActions;
     std::vector<QAction *> mTabStyleActions;
+    bool mCaptionRefreshDue = false;
 };
 
 } // namespace kovrida

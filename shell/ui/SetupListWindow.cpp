@@ -93,6 +93,7 @@ void SetupListWindow::addVariantButtons()
 {
     auto *copy = variantButton(u" Копия"_s, u"Добавить копию настройки [Ctrl+Ins]"_s, this);
     auto *current = variantButton(u" Текущая"_s, u"Сделать настройку текущей [F5]"_s, this);
+    current->setObjectName(u"makeCurrent"_s);
     auto *view = variantButton(u" Настройка"_s, u"Просмотр настройки [F3]"_s, this);
     auto *enterprise = variantButton(u" Предприятие"_s, u"Карточка предприятия [F4]"_s, this);
     enterprise->setVisible(static_cast<bool>(mEnterpriseCard));

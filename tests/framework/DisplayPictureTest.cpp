@@ -176,5 +176,24 @@ TEST(DisplayPicture, DescribesWhatItAccepts)
         EXPECT_EQ(DisplayPicture(QString::fromUtf8(c.picture)).expectation(), c.words) << c.picture;
 }
 
+TEST(DisplayPicture, SaysWhyATypedDateIsNoDate)
+{
+    struct Case { const char *picture; QString typed; std::optional<QString> why; };
+    const Case cases[] = {
+        {"d6.", u"29.02.2024"_s, std::nullopt},
+        {"d6.", u""_s, std::nullopt},
+        {"d6.", u"29.02.2023"_s, u" Даты 29.02.2023 не существует: в этом месяце дни с 01.02.2023 по 28.02.2023.| Введите существующую дату."_s},
+        {"d6.", u"31.04.2026"_s, u" Даты 31.04.2026 не существует: в этом месяце дни с 01.04.2026 по 30.04.2026.| Введите существующую дату."_s},
+        {"d6.", u"00.01.2026"_s, u" Даты 00.01.2026 не существует: в этом месяце дни с 01.01.2026 по 31.01.2026.| Введите существующую дату."_s},
+        {"@d6", u"31/02/2026"_s, u" Даты 31/02/2026 не существует: в этом месяце дни с 01/02/2026 по 28/02/2026.| Введите существующую дату."_s},
+        {"d6.", u"12.13.2026"_s, u" Даты 12.13.2026 не существует: месяца с номером 13 нет, месяцы идут с 01 по 12.| Введите существующую дату."_s},
+        {"d6.", u"01.01.1800"_s, u" Дата 01.01.1800 вне допустимых пределов: с 01.01.1801 по 31.12.9999.| Введите другую дату."_s},
+        {"d6.", u"12.03.20"_s, u" Дата «12.03.20» введена не полностью.| Введите дату в виде дд.мм.гггг."_s},
+        {"n_6", u"31.02.2026"_s, std::nullopt}, // other pictures say what they expect instead
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DisplayPicture(QString::fromUtf8(c.picture)).refusal(c.typed), c.why) << c.picture << " " << c.typed.toStdString();
+}
+
 } // namespace
 } // namespace kovrida

@@ -375,7 +375,8 @@ TEST_F(ListWindowTest, FieldsThatDoNotReadKeepTheFormOpen)
     press(Qt::Key_Return);
     ASSERT_EQ(store.box.shown().size(), 1u);
     EXPECT_EQ(store.box.shown()[0].title, u"Внимание !"_s);
-    EXPECT_EQ(store.box.shown()[0].text, u" Неверное значение в поле «Открыт» !| Ожидается дата в виде дд.мм.гггг."_s);
+    EXPECT_EQ(store.box.shown()[0].text, u" Неверное значение в поле «Открыт» !| Даты 31.02.2024 не существует: в этом месяце"
+                                         u" дни с 01.02.2024 по 29.02.2024.| Введите существующую дату."_s);
     EXPECT_EQ(QApplication::focusWidget(), list->activeForm()->findChildren<QLineEdit *>()[1]);
 
     // The decimal key of the keypad types a point, whichever character the layout gives it.

@@ -131,11 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {kEraseWarning, notice(u" Не удалось выполнить операцию !"_s)}, 3}),
     [](const ::testing::TestParamInfo<EraseCase> &row) { return std::string(row.param.name); });
 
+TEST(EraseWindowDates, ADayTheMonthDoesNotHaveIsRefusedBeforeAnythingIsAsked)
+{
+    test::StoreFixture store;
+    EraseDocumentsWindow window(store.paths, store.box, DateDialogContext{kToday}.tellingThrough(store.box), nullptr);
+    test::showActive(window);
+    QLineEdit *start = window.findChild<DateField *>(u"periodStart"_s)->editor();
+    start->setFocus();
+    start->selectAll();
+    test::typeText(u"30022024"_s);
+    type(Qt::Key_Return);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(seenMessages(store), QStringList{u"Внимание ! [warning] (*&1. Закрыть) Даты 30.02.2024 не существует: в этом месяце"
+                                               u" дни с 01.02.2024 по 29.02.2024.| Введите существующую дату."_s});
+    EXPECT_TRUE(start->hasFocus());
+}
+
+// A number as Russian text groups it: "1 627", with a no-break space between groups of three digits.
+QString groupedByThousands(qint64 number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QChar(0x00A0));
+    return digits;
+}
+
 struct ExportCase {
     const char *name;
     QString file;         // in the test folder
     QString inTheWay;     // a folder made there first, if any
-    QString message;      // the text told before the file name; empty: nothing is said
+    QString message;      // the text told before the file name when no package was written
     bool written;
 };
 
@@ -166,14 +192,18 @@ TEST_P(ExportWindowTest, WritesThePackageOrSaysWhyNot)
     type(Qt::Key_Return);
     ASSERT_TRUE(test::waitFor([&] { return !ask.isVisible(); }));
 
-    const QStringList told = c.message.isEmpty() ? QStringList{} : QStringList{notice(c.message + package)};
-    EXPECT_EQ(seenMessages(store), told);
     EXPECT_EQ(QFileInfo(package).isFile(), c.written);
+    if (c.written)
+        EXPECT_GT(QFileInfo(package).size(), 999); // big enough for its size to show a group
+    const QString told = c.written ? notice(u" Данные программы сохранены в файл:| "_s + QDir::toNativeSeparators(package) +
+                                            u"| Размер файла в байтах: "_s + groupedByThousands(QFileInfo(package).size()))
+                                   : notice(c.message + package);
+    EXPECT_EQ(seenMessages(store), QStringList{told});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportWindowTest,
-    ::testing::Values(ExportCase{"WritesUnderTheChosenName", u"2024-02-29.qlt"_s, {}, {}, true},
+    ::testing::Values(ExportCase{"WritesUnderTheChosenNameAndSaysWhereAndHowBig", u"2024-02-29.qlt"_s, {}, {}, true},
                       ExportCase{"MissingFolderCannotBeCreated", u"missing/2024-02-29.qlt"_s, {}, u" Невозможно создать файл: "_s, false},
                       ExportCase{"FolderInTheWayIsAWriteProblem", u"2024-02-29.qlt"_s, u"2024-02-29.qlt/inside"_s,
                                  u" Проблемы с записью в файл: "_s, false}),

@@ -1,5 +1,6 @@
 #include "output/ui/DayCounterDialog.h"
 
+#include "framework/ScriptedMessageBox.h"
 #include "output/ui/DateField.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/output/DateDialogFixture.h"
@@ -75,6 +76,7 @@ protected:
             mCounter->close();
     }
 
+    ScriptedMessageBox mBox; // told what the date fields refuse, where a test asks for it
     QPointer<DayCounterDialog> mCounter;
 };
 
@@ -118,13 +120,19 @@ TEST_F(DayCounterDialogTest, TypedDatesKeepTheStartBeforeTheEnd)
     EXPECT_TRUE(showsText(counter, u"Кол-во дней в периоде: 287"_s));
 }
 
-TEST_F(DayCounterDialogTest, TextThatIsNoDateIsNotTaken)
+TEST_F(DayCounterDialogTest, TextThatIsNoDateIsRefusedAndKeepsTheFocus)
 {
+    mContext.box = &mBox;
     DayCounterDialog &counter = open(day(2024, 3, 10), day(2024, 3, 20));
     QSignalSpy entered(child<DateField>(counter, u"start"_s), &DateField::dateEntered);
     typeText(u"31022024"_s);
     type(Qt::Key_Tab);
-    EXPECT_EQ(child<DateField>(counter, u"start"_s)->editor()->text(), u"10.03.2024"_s);
+    ASSERT_EQ(mBox.shown().size(), 1u);
+    EXPECT_EQ(mBox.shown().front().text,
+              u" Даты 31.02.2024 не существует: в этом месяце дни с 01.02.2024 по 29.02.2024.| Введите существующую дату."_s);
+    QLineEdit *start = child<DateField>(counter, u"start"_s)->editor();
+    EXPECT_EQ(start->text(), u"31.02.2024"_s);
+    EXPECT_TRUE(start->hasFocus());
     EXPECT_EQ(counter.period().start, day(2024, 3, 10));
     EXPECT_EQ(entered.count(), 0);
 }

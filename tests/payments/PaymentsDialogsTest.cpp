@@ -139,6 +139,30 @@ TEST_F(WorkingDateDialogTest, DateBeyond2090IsRefusedAndClearsTheWorkingDate)
     EXPECT_EQ(workingDate.current(), dayNumberFromDate(kToday));
 }
 
+TEST_F(WorkingDateDialogTest, ADayTheMonthDoesNotHaveIsRefusedAndKeepsTheFocus)
+{
+    workingDate.set(dayNumberFromDate(QDate(2024, 5, 15)));
+    auto dialog = open();
+    fix(*dialog, u"31.02.2026"_s);
+
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(box.shown().size(), 1u) << "told once, though Enter both left the field and pressed «Да»";
+    EXPECT_EQ(box.shown().front().title, u"Внимание !"_s);
+    EXPECT_EQ(box.shown().front().text,
+              u" Даты 31.02.2026 не существует: в этом месяце дни с 01.02.2026 по 28.02.2026.| Введите существующую дату."_s);
+    QLineEdit *editor = child<DateField>(*dialog, u"date"_s)->editor();
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->text(), u"31.02.2026"_s);
+    EXPECT_EQ(formatDate(workingDate.stored()), u"15.05.2024"_s);
+
+    editor->selectAll();
+    QTest::keyClicks(editor, u"28022026"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(formatDate(workingDate.stored()), u"28.02.2026"_s);
+    EXPECT_EQ(box.shown().size(), 1u);
+}
+
 TEST_F(WorkingDateDialogTest, ComputersDateClearsAFixedOne)
 {
     workingDate.set(dayNumberFromDate(QDate(2024, 5, 15)));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <optional>
+#include <utility>
 
 namespace kovrida {
 namespace {
@@ -61,6 +64,59 @@ TEST(CheckINN, AcceptsWellFormedNumbersAndNamesTheFault)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CheckINN(c.inn, c.person), c.error);
+    }
+}
+
+// Numbers whose check digits are right: organisations' numbers of well-known companies, persons'
+// numbers made up for these tests. Between them every check digit comes from a remainder of 10 (so
+// is 0) in some of them and not in others, and their digits differ enough that weights swapped in the
+// check would refuse one of them.
+TEST(CheckINN, AcceptsNumbersWhoseCheckDigitsAreRight)
+{
+    struct Case { QString inn; bool person; };
+    const Case cases[] = {
+        {u"7707083893"_s, false},   // remainder 3
+        {u"7736207543"_s, false},   // 3
+        {u"7712040126"_s, false},   // 6
+        {u"7702070139"_s, false},   // 9
+        {u"8401005730"_s, false},   // 0
+        {u"7706107510"_s, false},   // 10
+        {u"7724490000"_s, false},   // 10
+        {u"500100732259"_s, true},  // remainders 5 and 9
+        {u"542601815988"_s, true},  // 8 and 8
+        {u"508609139053"_s, true},  // 5 and 3
+        {u"501862527641"_s, true},  // 4 and 1
+        {u"541819093707"_s, true},  // 10 and 7
+        {u"778301661370"_s, true},  // 7 and 10
+        {u"665004743900"_s, true},  // 10 and 10
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckINN(c.inn, c.person), std::nullopt) << c.inn.toStdString();
+}
+
+// Every number that differs from `number` in a single digit.
+QStringList singleDigitChanges(const QString &number)
+{
+    QStringList changes;
+    for (qsizetype place = 0; place < number.size(); ++place) {
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            if (number[place] == QChar(d))
+                continue;
+            QString changed = number;
+            changed[place] = QChar(d);
+            changes << changed;
+        }
+    }
+    return changes;
+}
+
+// Any single changed digit of a number whose check digits come from remainders other than 0 and 10
+// breaks one of them.
+TEST(CheckINN, EverySingleDigitChangeIsCaught)
+{
+    for (const auto &[inn, person] : {std::pair{u"7707083893"_s, false}, std::pair{u"542601815988"_s, true}}) {
+        for (const QString &changed : singleDigitChanges(inn))
+            EXPECT_NE(CheckINN(changed, person), std::nullopt) << changed.toStdString();
     }
 }
 
@@ -148,17 +204,11 @@ TEST(CheckAccount, TreasuryAccountWouldFailTheOrdinaryKey)
 // Any single changed digit of a correct account breaks its key.
 TEST(CheckAccount, EverySingleDigitChangeIsCaught)
 {
-    for (qsizetype place = 0; place < kAccount.size(); ++place) {
-        for (char16_t d = u'0'; d <= u'9'; ++d) {
-            if (kAccount[place] == QChar(d))
-                continue;
-            QString changed = kAccount;
-            changed[place] = QChar(d);
-            if (changed.startsWith(u"03"))
-                continue;
-            SCOPED_TRACE(changed.toStdString());
-            EXPECT_EQ(CheckAccount(changed, kBankBik), kSettlementKey);
-        }
+    for (const QString &changed : singleDigitChanges(kAccount)) {
+        if (changed.startsWith(u"03"))
+            continue;
+        SCOPED_TRACE(changed.toStdString());
+        EXPECT_EQ(CheckAccount(changed, kBankBik), kSettlementKey);
     }
 }
 

@@ -10,13 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 namespace kovrida {
 namespace {
@@ -159,6 +166,40 @@ TEST_F(MainFrameTest, F1OpensTheHelpContents)
     ASSERT_TRUE(help);
     EXPECT_EQ(help->topic(), QStringLiteral("index.htm"));
     EXPECT_TRUE(help->notice().isEmpty());
+}
+
+// The topics the contents link to, by file name.
+QSet<QString> linkedTopics(const QTextDocument &contents)
+{
+    QSet<QString> topics;
+    for (QTextBlock block = contents.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString link = fragment.fragment().charFormat().anchorHref();
+            if (!link.isEmpty())
+                topics.insert(QUrl(link).fileName());
+        }
+    }
+    return topics;
+}
+
+TEST_F(MainFrameTest, TheHelpContentsLeadToEveryTopicAndEscClosesTheHelp)
+{
+    auto frame = makeFrame();
+    QTest::keyClick(frame.get(), Qt::Key_F1);
+    QPointer<HelpViewer> help = frame->findChild<HelpViewer *>();
+    ASSERT_TRUE(help);
+
+    QStringList topics = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.htm")});
+    topics.removeOne(QStringLiteral("index.htm"));
+    ASSERT_GT(topics.size(), 20);
+    auto *browser = test::child<QTextBrowser>(*help, QStringLiteral("browser"));
+    const QSet<QString> linked = linkedTopics(*browser->document());
+    for (const QString &topic : topics)
+        EXPECT_TRUE(linked.contains(topic)) << "the contents do not lead to " << topic.toStdString();
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !help; }));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Several workstations and threads on one data folder: numbers stay distinct, a record changed
-// elsewhere is not overwritten, and a transaction is all or nothing.
+// elsewhere is not overwritten, and a transaction is all or nothing (a failed part of it undone alone).
 #include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
 
@@ -102,24 +102,86 @@ TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
     EXPECT_TRUE(mine->put());
 }
 
-TEST(Concurrency, ATransactionIsAllOrNothing)
+// The names of the counterparty kinds, in the order they were written.
+QStringList kindNames(Table &cvid)
 {
+    QStringList names;
+    cvid.set();
+    while (cvid.next())
+        names << cvid.record().text(CVI::NAME);
+    return names;
+}
+
+bool addKind(Table &cvid, const QString &name)
+{
+    cvid.clear();
+    cvid.record().setText(CVI::NAME, name);
+    cvid.record().setInteger(CVI::NUMBER, cvid.records().value_or(0) + 1);
+    return cvid.add();
+}
+
+class Transactions : public ::testing::Test {
+protected:
     test::StoreFixture store;
-    auto cvid = openTable(*store.session, "CVid");
-    auto plat = openTable(*store.session, "Plat");
+    std::unique_ptr<Table> cvid = openTable(*store.session, "CVid");
+    std::unique_ptr<Table> plat = openTable(*store.session, "Plat");
+};
+
+TEST_F(Transactions, ATransactionIsAllOrNothing)
+{
     const bool committed = store.session->transaction([&] {
         addOrder(*plat, 100, 1);
-        for (const char *name : {"Банки", "БАНКИ"}) {
-            cvid->clear();
-            cvid->record().setText(CVI::NAME, QString::fromUtf8(name));
-            cvid->record().setInteger(CVI::NUMBER, cvid->records().value_or(0) + 1);
-            cvid->add(); // the second fails: the whole transaction goes back, whatever the work returns
-        }
+        addKind(*cvid, QStringLiteral("Банки"));
+        addKind(*cvid, QStringLiteral("БАНКИ")); // fails: the whole transaction goes back, whatever the work returns
         return true;
     });
     EXPECT_FALSE(committed);
     EXPECT_EQ(cvid->records(), 0);
     EXPECT_EQ(plat->records(), 0);
+}
+
+TEST_F(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
+{
+    const bool committed = store.session->transaction([&] {
+        addOrder(*plat, 100, 1);
+        const bool partCommitted = store.session->transaction([&] {
+            EXPECT_TRUE(addKind(*cvid, QStringLiteral("Банки")));
+            EXPECT_FALSE(addKind(*cvid, QStringLiteral("БАНКИ"))); // the same name: this write fails
+            return true;
+        });
+        EXPECT_FALSE(partCommitted);
+        EXPECT_EQ(kindNames(*cvid), QStringList{}); // undone at once, not only let go of
+        return addKind(*cvid, QStringLiteral("Клиенты"));
+    });
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(plat->records(), 1);
+    EXPECT_EQ(kindNames(*cvid), QStringList{QStringLiteral("Клиенты")});
+}
+
+TEST_F(Transactions, WritesAreToldOnceTheyAreKept)
+{
+    QStringList told;
+    StoreHandlers handlers;
+    handlers.written = [&told](const TableDef &table) { told << QString::fromUtf8(table.label.data(), static_cast<qsizetype>(table.label.size())); };
+    Session session(store.paths, handlers);
+    auto kinds = openTable(session, "CVid");
+    auto orders = openTable(session, "Plat");
+
+    ASSERT_TRUE(addKind(*kinds, QStringLiteral("Банки")));
+    EXPECT_EQ(told, QStringList{QStringLiteral("CVid")});
+    told.clear();
+    EXPECT_TRUE(session.transaction([&] {
+        addOrder(*orders, 100, 1);
+        EXPECT_TRUE(told.isEmpty()) << "not before the transaction commits";
+        return true;
+    }));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Plat")});
+    told.clear();
+    EXPECT_FALSE(session.transaction([&] {
+        addOrder(*orders, 101, 1);
+        return false;
+    }));
+    EXPECT_TRUE(told.isEmpty()) << "an undone transaction wrote nothing";
 }
 
 } // namespace

@@ -185,6 +185,22 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
     EXPECT_TRUE(clients->add());
 }
 
+TEST_F(TableTest, RefusesAnUnwritableCharacterWhereverItStands)
+{
+    auto clients = openTable(*store.session, "Clients");
+    for (const QString &name : {QStringLiteral("😀Банк"), QStringLiteral("Ба😀нк"), QStringLiteral("Банк😀"), QStringLiteral("中"),
+                                QStringLiteral("Банк中")}) {
+        SCOPED_TRACE(name.toStdString());
+        clients->clear();
+        ASSERT_FALSE(clients->record().setValueText(clients->record().field(CLI::PAY_1), name));
+        EXPECT_FALSE(clients->add());
+        EXPECT_EQ(clients->error().code, ErrorCode::BadValue);
+        const QString bad = name.contains(QStringLiteral("😀")) ? QStringLiteral("😀") : QStringLiteral("中");
+        EXPECT_TRUE(clients->error().driverText.contains(u'«' + bad + u'»')) << clients->error().driverText.toStdString();
+    }
+    EXPECT_EQ(clients->records(), 0);
+}
+
 TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
 {
     auto plat = openTable(*store.session, "Plat");
