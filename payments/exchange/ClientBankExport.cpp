@@ -27,8 +27,8 @@ public:
 
     void write(const Record &order)
     {
-        const std::optional<Record> payer = mLookups.counterparty(order.integer(PLA::PAY));
-        const std::optional<Record> payee = mLookups.counterparty(order.integer(PLA::POTREB));
+        const Record *payer = mLookups.counterparty(order.integer(PLA::PAY));
+        const Record *payee = mLookups.counterparty(order.integer(PLA::POTREB));
         const Record &payerCard = payer ? *payer : mBlankParty;
         const Record &payeeCard = payee ? *payee : mBlankParty;
         if (mFile.bytes().isEmpty())
@@ -66,6 +66,47 @@ bool findOrder(Table &plat, std::int64_t number)
     return plat.get(plat.key("KEY_1"));
 }
 
+enum class Fetched { Found, Gone, Failed };
+
+// Reads the orders to export by record number. Numbers that rise a little at a time, as a search by date
+// mostly hands them over, are read by walking the key forward, a page of records at a time; any other
+// number starts the walk afresh at itself.
+class OrderFetcher {
+public:
+    explicit OrderFetcher(Table &plat) : mPlat(plat), mKey(plat.key("KEY_1")) {}
+
+    // Found: the table's buffer holds the order.
+    Fetched fetch(std::int64_t number)
+    {
+        if (!mHeld || number < current() || number - current() > kLongestStep) {
+            mPlat.clear();
+            mPlat.record().setInteger(PLA::NUMBER, number);
+            mPlat.setAt(mKey);
+            if (!step())
+                return ended();
+        }
+        while (current() < number) {
+            if (!step())
+                return ended();
+        }
+        return current() == number ? Fetched::Found : Fetched::Gone;
+    }
+
+    StoreError error() const { return mPlat.error(); }
+
+private:
+    // Further than this the walk does not step; it starts again at the number.
+    static constexpr std::int64_t kLongestStep = 64;
+
+    std::int64_t current() const { return mPlat.record().integer(PLA::NUMBER); }
+    bool step() { return mHeld = mPlat.next(); }
+    Fetched ended() const { return mPlat.error().code == ErrorCode::RecordNotFound ? Fetched::Gone : Fetched::Failed; }
+
+    Table &mPlat;
+    int mKey;
+    bool mHeld = false;
+};
+
 // Gives every order of the list that carries another colour marker this one, each stored on its own,
 // all in one transaction. Returns the orders changed.
 std::vector<std::int64_t> markOrders(Session &session, Table &plat, const std::vector<std::int64_t> &orders, int marker)
@@ -100,21 +141,23 @@ ExportOutcome exportToClientBank(Session &session, const QString &fileName, cons
         return outcome;
     }
     DocumentWriter writer(session, request);
+    OrderFetcher fetcher(plat);
     std::vector<std::int64_t> written;
     for (const std::int64_t number : orders) {
         if (goOn && !goOn()) {
             outcome.failure = ExportFailure::Cancelled;
             return outcome;
         }
-        if (!findOrder(plat, number)) {
-            if (plat.error().code == ErrorCode::RecordNotFound)
-                continue;
+        const Fetched fetched = fetcher.fetch(number);
+        if (fetched == Fetched::Failed) {
             outcome.failure = ExportFailure::StoreFailed;
-            outcome.storeError = plat.error();
+            outcome.storeError = fetcher.error();
             return outcome;
         }
-        writer.write(plat.record());
-        written.push_back(number);
+        if (fetched == Fetched::Found) {
+            writer.write(plat.record());
+            written.push_back(number);
+        }
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(writer.finish()) < 0) {

@@ -48,7 +48,9 @@ QString partyTitle(const Record &party)
 void ClientBankFile::addLine(const QString &line)
 {
     const QString written = clipBlanks(line.left(kLineWidth));
-    mBytes += toCp1251(fitToCp1251(written)).value_or(QByteArray());
+    // Every text the store holds fits the code page; what the expansion of a purpose adds may not.
+    const std::optional<QByteArray> bytes = toCp1251(written);
+    mBytes += bytes ? *bytes : toCp1251(fitToCp1251(written)).value_or(QByteArray());
     mBytes += kLineEnd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "payments/PaymentOrderRemark.h"
 #include "payments/PlatPrintCheck.h"
+#include "payments/RememberedCodeDirectory.h"
 #include "payments/ReusedOrderNumber.h"
 #include "payments/exchange/OrderLookups.h"
 #include "payments/exchange/PreparedPurpose.h"
@@ -22,7 +23,7 @@ QString cutTo(Field field, const QString &text)
     return text.left(tableOf(field).fields.at(static_cast<std::size_t>(field.index)).size);
 }
 
-std::optional<PrintCheckParty> checkedParty(const std::optional<Record> &card)
+std::optional<PrintCheckParty> checkedParty(const Record *card)
 {
     if (!card)
         return std::nullopt;
@@ -41,8 +42,8 @@ public:
 
     Record &row() { return mRow; }
     const Record &row() const { return mRow; }
-    const std::optional<Record> &payer() const { return mPayer; }
-    const std::optional<Record> &payee() const { return mPayee; }
+    const Record *payer() const { return mPayer; }
+    const Record *payee() const { return mPayee; }
 
     void build(const Record &order)
     {
@@ -74,11 +75,11 @@ private:
     OrderLookups mLookups;
     const PurposeTaxes &mTaxes;
     Record mRow;
-    std::optional<Record> mPayer;
-    std::optional<Record> mPayee;
+    const Record *mPayer = nullptr;
+    const Record *mPayee = nullptr;
 };
 
-bool passesCheck(Session &session, const Record &order, const RowBuilder &builder, bool enabled,
+bool passesCheck(Table &numbers, const Record &order, const RowBuilder &builder, bool enabled,
                  const ExportSearchServices &services)
 {
     PrintCheckOrder checked;
@@ -89,7 +90,7 @@ bool passesCheck(Session &session, const Record &order, const RowBuilder &builde
     checked.partiesRequired = true;
     const Record &row = builder.row();
     const PrintCheckServices check {services.banks, services.budgetCodes,
-                                    [&session, &order] { return reusedNumberDate(session, order); },
+                                    [&numbers, &order] { return reusedNumberDate(numbers, order); },
                                     [&row, &services](const QString &question) { return services.ask(row, question); }};
     return CheckPlatPrint(enabled, checked, check);
 }
@@ -100,9 +101,13 @@ StoreError findExportOrders(Session &session, const ExportSearch &search, const 
                             const std::function<bool(const Record &row)> &take)
 {
     Table plat(session, tableDef("Plat"));
-    if (!plat.open())
-        return plat.error();
+    Table numbers(session, tableDef("Plat")); // the search for a number used twice
+    if (!plat.open() || !numbers.open())
+        return plat.error() ? plat.error() : numbers.error();
     RowBuilder builder(session, search.taxes);
+    const RememberedCodeDirectory banks(services.banks);
+    const RememberedCodeDirectory budgetCodes(services.budgetCodes);
+    const ExportSearchServices remembered {banks, budgetCodes, services.ask};
     plat.clear();
     plat.record().setInteger(PLA::DATEX, search.period.start);
     plat.setAt(plat.key("BY_DATE"));
@@ -113,7 +118,7 @@ StoreError findExportOrders(Session &session, const ExportSearch &search, const 
         if (order.integer(PLA::D_BANK) != 0)
             continue;
         builder.build(order);
-        const bool passed = passesCheck(session, order, builder, search.checkRequisites, services);
+        const bool passed = passesCheck(numbers, order, builder, search.checkRequisites, remembered);
         builder.row().setInteger(DRE::ACTION, passed ? 0 : 1);
         builder.row().setInteger(DRE::SELECT, passed ? 1 : 0);
         if (!take(builder.row()))

@@ -13,13 +13,17 @@ OrderLookups::NumberedTable::NumberedTable(Session &session, const char *label, 
 {
 }
 
-bool OrderLookups::NumberedTable::find(std::int64_t number)
+const Record *OrderLookups::NumberedTable::find(std::int64_t number)
 {
     if (!open || number == 0)
-        return false;
-    table.clear();
-    table.record().setInteger(field, number);
-    return table.get(key);
+        return nullptr;
+    auto known = read.find(number);
+    if (known == read.end()) {
+        table.clear();
+        table.record().setInteger(field, number);
+        known = read.emplace(number, table.get(key) ? std::optional<Record>(table.record()) : std::nullopt).first;
+    }
+    return known->second ? &*known->second : nullptr;
 }
 
 OrderLookups::OrderLookups(Session &session)
@@ -30,21 +34,21 @@ OrderLookups::OrderLookups(Session &session)
 {
 }
 
-std::optional<Record> OrderLookups::counterparty(std::int64_t number)
+const Record *OrderLookups::counterparty(std::int64_t number)
 {
-    if (!mClients.find(number))
-        return std::nullopt;
-    return mClients.table.record();
+    return mClients.find(number);
 }
 
 QString OrderLookups::projectName(std::int64_t number)
 {
-    return mProjects.find(number) ? mProjects.table.record().text(VID::NAME) : QString();
+    const Record *project = mProjects.find(number);
+    return project ? project->text(VID::NAME) : QString();
 }
 
 QString OrderLookups::paymentKindName(std::int64_t number)
 {
-    return mKinds.find(number) ? mKinds.table.record().text(CHE::NAME) : QString();
+    const Record *kind = mKinds.find(number);
+    return kind ? kind->text(CHE::NAME) : QString();
 }
 
 } // namespace kovrida

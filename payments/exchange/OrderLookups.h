@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace kovrida {
@@ -16,15 +17,17 @@ class Session;
 
 // What the export reads beside a payment order, by the numbers the order holds: its parties, its project,
 // its payment kind and the towns of the banks. A record that cannot be found or read (the store has said
-// why) reads as missing or blank.
+// why) reads as missing or blank. Each record is read once and remembered, as a run over thousands of
+// orders meets the same few parties again and again; the lookups live as long as that one run.
 class OrderLookups {
 public:
     explicit OrderLookups(Session &session);
     OrderLookups(const OrderLookups &) = delete;
     OrderLookups &operator=(const OrderLookups &) = delete;
 
-    // The counterparty card (Clients) with this number; nullopt for 0 or a card that is gone.
-    std::optional<Record> counterparty(std::int64_t number);
+    // The counterparty card (Clients) with this number; nullptr for 0 or a card that is gone. The card
+    // lives as long as the lookups.
+    const Record *counterparty(std::int64_t number);
 
     // VID:NAME of the project; empty for 0 or a project that is gone.
     QString projectName(std::int64_t number);
@@ -36,16 +39,17 @@ public:
     QString bankTown(QStringView bik) { return mTowns.townOfBank(bik); }
 
 private:
-    // A table read by the unique number of its records.
+    // A table read by the unique number of its records, each record read once.
     struct NumberedTable {
         NumberedTable(Session &session, const char *label, const char *numberKey, Field numberField);
-        // Reads the record with this number; false for 0 or a record that is gone.
-        bool find(std::int64_t number);
+        // The record with this number; nullptr for 0 or a record that is gone.
+        const Record *find(std::int64_t number);
 
         Table table;
         bool open;
         int key;
         Field field;
+        std::map<std::int64_t, std::optional<Record>> read;
     };
 
     NumberedTable mClients;

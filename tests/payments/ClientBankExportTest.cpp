@@ -208,6 +208,23 @@ TEST(ClientBankExport, HeaderComesFromTheFirstWrittenOrder)
     EXPECT_EQ(lines.last(), u"КонецФайла"_s);
 }
 
+TEST(ClientBankExport, OrdersAreWrittenInTheOrderGivenWhereverTheyStand)
+{
+    Exchange x;
+    std::vector<ExchangeOrder> many;
+    for (int number = 1; number <= 70; ++number)
+        many.push_back(test::simpleOrder(kMarch8, number, x.fixture.enterprise, x.fixture.supplier));
+    const std::vector<std::int64_t> orders = x.add(many);
+    const std::vector<std::int64_t> picked {orders[69], orders[0], orders[1], 99999, orders[68], orders[2]};
+    EXPECT_EQ(x.fixture.exportOrders(x.path(), picked).written, 5);
+    QStringList numbers;
+    for (const QString &line : exchangeLines(fileBytes(x.path()))) {
+        if (line.startsWith(u"Номер="_s))
+            numbers << line.mid(6);
+    }
+    EXPECT_EQ(numbers, (QStringList {u"70"_s, u"1"_s, u"2"_s, u"69"_s, u"3"_s}));
+}
+
 TEST(ClientBankExport, NothingToWriteMakesAnEmptyFile)
 {
     Exchange x;
