@@ -3,6 +3,7 @@
 #include "cli/ExitCode.h"
 #include "payments/exchange/ClientBankSettings.h"
 #include "tests/payments/ExchangeFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/CommandRun.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using test::ExchangeFixture;
-using test::fileBytes;
+using test::readBytes;
 
 constexpr DayNumber kMarch8 = ExchangeFixture::kWorkingDay - 2; // 08.03.2024
 
@@ -57,22 +58,19 @@ TEST_F(ClientBankCommandsTest, WritesTheOrdersThatPassAndTellsTheProblems)
                           u"Платёжка № 3 от 08.03.2024: В банковских реквизитах контрагента: ООО \"Дальний банк\" "
                           u"Обнаружена ошибка: Неизвестный банк (см. справочник БИК)\n"_s);
     ASSERT_EQ(fixture.exportOrders(path(u"window.txt"_s), {good, treasury}).written, 2);
-    EXPECT_EQ(fileBytes(path()), fileBytes(path(u"window.txt"_s)));
+    EXPECT_EQ(readBytes(path()), readBytes(path(u"window.txt"_s)));
 }
 
 TEST_F(ClientBankCommandsTest, StrictRefusesOnAnyProblemAndWritesNothing)
 {
     add(1, fixture.enterprise, fixture.supplier);
     add(2, fixture.enterprise, 0);
-    QFile older(path());
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("older");
-    older.close();
+    test::writeBytes(path(), "older");
     const test::CommandRun result = run({u"--out"_s, path(), u"--strict"_s});
     EXPECT_EQ(result.exitCode, kExitCheckFailed);
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_TRUE(result.err.startsWith(u"Платёжка № 2 от 08.03.2024: "_s)) << result.err.toStdString();
-    EXPECT_EQ(fileBytes(path()), QByteArray("older"));
+    EXPECT_EQ(readBytes(path()), QByteArray("older"));
 }
 
 TEST_F(ClientBankCommandsTest, StrictWithoutProblemsWrites)
@@ -81,7 +79,7 @@ TEST_F(ClientBankCommandsTest, StrictWithoutProblemsWrites)
     const test::CommandRun result = run({u"--strict"_s, u"--out"_s, path()});
     EXPECT_EQ(result.exitCode, kExitOk) << result.err.toStdString();
     EXPECT_TRUE(result.err.isEmpty());
-    EXPECT_FALSE(fileBytes(path()).isEmpty());
+    EXPECT_FALSE(readBytes(path()).isEmpty());
 }
 
 TEST_F(ClientBankCommandsTest, SettingsOfTheDataFolderDecideTheCheckAndTheMarker)

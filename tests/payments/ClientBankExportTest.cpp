@@ -2,6 +2,7 @@
 #include "payments/exchange/PreparedPurpose.h"
 #include "store/Cp1251.h"
 #include "tests/payments/ExchangeFixture.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 using test::ExchangeFixture;
 using test::ExchangeOrder;
 using test::exchangeLines;
-using test::fileBytes;
+using test::readBytes;
 
 constexpr DayNumber kMarch8 = ExchangeFixture::kWorkingDay - 2; // 08.03.2024
 
@@ -68,7 +69,7 @@ struct Exchange {
     {
         outcome = fixture.exportOrders(path(), add(orders));
         EXPECT_EQ(outcome.failure, ExportFailure::None);
-        return exchangeLines(fileBytes(path()));
+        return exchangeLines(readBytes(path()));
     }
 
     std::vector<std::int64_t> add(const std::vector<ExchangeOrder> &orders)
@@ -136,8 +137,8 @@ TEST(ClientBankExport, FilesMatchTheExpectedBytes)
         SCOPED_TRACE(c.golden);
         Exchange exchange;
         exchange.exportLines(c.orders(exchange));
-        const QByteArray expected = fileBytes(test::goldenExchangeFile(QString::fromLatin1(c.golden)));
-        const QByteArray actual = fileBytes(exchange.path());
+        const QByteArray expected = readBytes(test::goldenExchangeFile(QString::fromLatin1(c.golden)));
+        const QByteArray actual = readBytes(exchange.path());
         if (actual != expected) {
             const QString kept = QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).filePath(QString::fromLatin1(c.golden));
             QFile::remove(kept);
@@ -202,7 +203,7 @@ TEST(ClientBankExport, HeaderComesFromTheFirstWrittenOrder)
     std::vector<std::int64_t> orders = x.add({x.plain(f.person, f.supplier), x.plain(f.enterprise, f.supplier)});
     orders.insert(orders.begin(), 9999); // gone: passed over
     x.fixture.exportOrders(x.path(), orders);
-    const QStringList lines = exchangeLines(fileBytes(x.path()));
+    const QStringList lines = exchangeLines(readBytes(x.path()));
     EXPECT_EQ(valueOf(lines, u"РасчСчет"_s), u"40817810738000000002"_s);
     EXPECT_EQ(lines.count(u"КонецДокумента"_s), 2);
     EXPECT_EQ(lines.last(), u"КонецФайла"_s);
@@ -218,7 +219,7 @@ TEST(ClientBankExport, OrdersAreWrittenInTheOrderGivenWhereverTheyStand)
     const std::vector<std::int64_t> picked {orders[69], orders[0], orders[1], 99999, orders[68], orders[2]};
     EXPECT_EQ(x.fixture.exportOrders(x.path(), picked).written, 5);
     QStringList numbers;
-    for (const QString &line : exchangeLines(fileBytes(x.path()))) {
+    for (const QString &line : exchangeLines(readBytes(x.path()))) {
         if (line.startsWith(u"Номер="_s))
             numbers << line.mid(6);
     }
@@ -228,15 +229,12 @@ TEST(ClientBankExport, OrdersAreWrittenInTheOrderGivenWhereverTheyStand)
 TEST(ClientBankExport, NothingToWriteMakesAnEmptyFile)
 {
     Exchange x;
-    QFile old(x.path());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("older file");
-    old.close();
+    test::writeBytes(x.path(), "older file");
     const ExportOutcome outcome = x.fixture.exportOrders(x.path(), {9999});
     EXPECT_EQ(outcome.failure, ExportFailure::None);
     EXPECT_EQ(outcome.written, 0);
     EXPECT_TRUE(QFileInfo::exists(x.path()));
-    EXPECT_EQ(fileBytes(x.path()), QByteArray());
+    EXPECT_EQ(readBytes(x.path()), QByteArray());
 }
 
 // A failed or cancelled export leaves the older file whole and no temporary file beside it; a
@@ -247,7 +245,7 @@ TEST(ClientBankExport, OlderFileSurvivesAFailedExportAndIsReplacedByASuccessfulO
     ExchangeFixture &f = x.fixture;
     const std::vector<std::int64_t> many = x.add({x.plain(f.enterprise, f.supplier), x.plain(f.enterprise, f.person)});
     ASSERT_EQ(f.exportOrders(x.path(), many).written, 2);
-    const QByteArray older = fileBytes(x.path());
+    const QByteArray older = readBytes(x.path());
 
     int asked = 0;
     const ExportOutcome cancelled = exportToClientBank(*f.store.session, x.path(), many,
@@ -255,13 +253,13 @@ TEST(ClientBankExport, OlderFileSurvivesAFailedExportAndIsReplacedByASuccessfulO
                                                         ExchangeFixture::kTime, {}, 7},
                                                        [&asked] { return ++asked < 2; });
     EXPECT_EQ(cancelled.failure, ExportFailure::Cancelled);
-    EXPECT_EQ(fileBytes(x.path()), older);
+    EXPECT_EQ(readBytes(x.path()), older);
     EXPECT_EQ(QDir(f.store.folder.path()).entryList({u"out*"_s}, QDir::Files), QStringList {u"out.txt"_s});
     EXPECT_EQ(f.marker(many[0]), 0) << "a cancelled export sets no marker";
 
     const ExportOutcome replaced = f.exportOrders(x.path(), {many[1]});
     EXPECT_EQ(replaced.written, 1);
-    const QStringList lines = exchangeLines(fileBytes(x.path()));
+    const QStringList lines = exchangeLines(readBytes(x.path()));
     EXPECT_EQ(lines.count(u"КонецДокумента"_s), 1);
     EXPECT_EQ(valueOf(lines, u"Получатель1"_s), u"Иванов Иван Иванович"_s);
 }

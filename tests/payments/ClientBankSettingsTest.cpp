@@ -1,11 +1,9 @@
 #include "payments/exchange/ClientBankSettings.h"
 
-#include "tests/payments/ExchangeFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 namespace kovrida {
 namespace {
@@ -30,7 +28,7 @@ TEST(ClientBankSettings, KeptInTheDataFolderAndReadBack)
     const ClientBankSettings saved {3, 0, u"D:\\Банк\\выгрузка.txt"_s, false, true, 12};
     ASSERT_TRUE(writeClientBankSettings(folder.path(), saved));
     EXPECT_EQ(readClientBankSettings(folder.path()), saved);
-    const QString text = QString::fromUtf8(test::fileBytes(folder.file(u"CB_KVRD.ini"_s)));
+    const QString text = QString::fromUtf8(test::readBytes(folder.file(u"CB_KVRD.ini"_s)));
     EXPECT_TRUE(text.contains(u"[SetSoft]"_s)) << text.toStdString();
     for (const QString &line : {u"MinusD=3"_s, u"PlusD=0"_s, u"CheckClient=0"_s, u"FColor1=1"_s, u"Color1=12"_s})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
@@ -39,10 +37,7 @@ TEST(ClientBankSettings, KeptInTheDataFolderAndReadBack)
 TEST(ClientBankSettings, KeyMissingFromTheFileTakesItsDefault)
 {
     test::TempFolder folder;
-    QFile file(folder.file(u"CB_KVRD.ini"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[SetSoft]\r\nMinusD=5\r\nFColor1=1\r\n");
-    file.close();
+    test::writeBytes(folder.file(u"CB_KVRD.ini"_s), "[SetSoft]\r\nMinusD=5\r\nFColor1=1\r\n");
     const ClientBankSettings settings = readClientBankSettings(folder.path());
     EXPECT_EQ(settings.daysBefore, 5);
     EXPECT_EQ(settings.daysAfter, 1);

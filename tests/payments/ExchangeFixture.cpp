@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 namespace kovrida::test {
 
 using namespace Qt::StringLiterals;
@@ -117,12 +115,6 @@ ExportOutcome ExchangeFixture::exportOrders(const QString &fileName, const std::
                                             std::optional<int> marker)
 {
     return exportToClientBank(*store.session, fileName, orders, {kPeriod, kWorkingDay, kTime, {}, marker});
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList exchangeLines(const QByteArray &bytes)

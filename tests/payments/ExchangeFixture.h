@@ -71,9 +71,6 @@ struct ExchangeFixture {
     static inline const QTime kTime {9, 5, 7};
 };
 
-// The bytes of a file; empty when it cannot be read.
-QByteArray fileBytes(const QString &path);
-
 // The lines of an exchange file, decoded.
 QStringList exchangeLines(const QByteArray &bytes);
 
