@@ -1,8 +1,7 @@
 // Opening the list of a hundred thousand payment orders: the time from making the window to its
 // first screen painted. A procedure opens its tables on a session of its own, so the first
 // benchmark opens a new session each time; the second reuses one, which leaves the window's own work.
-#include "framework/RecordMessages.h"
-#include "framework/ScriptedMessageBox.h"
+#include "bench/BenchFolder.h"
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/Dictionary.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
@@ -28,21 +26,15 @@ constexpr int kPerDay = 50;
 constexpr DayNumber kFirstDay = 81512; // 29.02.2024
 
 // The data folder with the orders, made once.
-struct Orders {
+struct Orders : BenchFolder {
     Orders()
     {
-        paths.dataFolder = folder.path();
-        paths.listFormatFile = folder.filePath(QStringLiteral("ListFormat.kvb"));
         Session session(paths, messages.storeHandlers());
         Table plat(session, tableDef("Plat"));
         if (!plat.open() || !test::addOrders(session, plat, kOrders, kFirstDay, kPerDay))
             throw std::runtime_error("the orders could not be added");
     }
 
-    QTemporaryDir folder;
-    StorePaths paths;
-    ScriptedMessageBox box;
-    RecordMessages messages{box};
     DayNumber first = kFirstDay;
     DayNumber last = kFirstDay + kOrders / kPerDay;
 };

@@ -1,4 +1,5 @@
 // kovrida-cli: the program's data and rules from the command line.
+#include "cli/ClientBankCommands.h"
 #include "cli/ConsoleMessageBox.h"
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
@@ -25,7 +26,8 @@ constexpr auto kUsage =
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
-    "  report-sample --pages N --out ФАЙЛ";
+    "  report-sample --pages N --out ФАЙЛ\n"
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -70,7 +72,8 @@ int main(int argc, char **argv)
         return kovrida::runReportCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
-    if (!setup && !importBik && !kovrida::isStoreCommand(command)) {
+    const bool clientBank = kovrida::isClientBankCommand(command);
+    if (!setup && !importBik && !clientBank && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -87,5 +90,7 @@ int main(int argc, char **argv)
         return kovrida::runSetupCommand(args, session, out, err);
     if (importBik)
         return kovrida::runDirectoriesCommand(args, session, out, err);
+    if (clientBank)
+        return kovrida::runClientBankCommand(args, session, out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

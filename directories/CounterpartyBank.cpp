@@ -1,5 +1,6 @@
 #include "directories/CounterpartyBank.h"
 
+#include "payments/BankTowns.h"
 #include "payments/PaymentOrderRemark.h"
 #include "payments/RequisiteChecks.h"
 #include "store/BlankText.h"
@@ -18,24 +19,12 @@ int bankNameWidth()
     return tableOf(CLI::BANK1).fields.at(static_cast<std::size_t>(CLI::BANK1.index)).size;
 }
 
-QString townName(Session &session, std::int64_t town)
-{
-    Table towns(session, tableDef("BIKTown"));
-    if (!towns.open())
-        return {};
-    towns.clear();
-    towns.record().setInteger(BTO::NUMBER, town);
-    if (!towns.get(towns.key("BYNUMBER")))
-        return {};
-    return towns.record().text(BTO::NAME);
-}
-
 } // namespace
 
 CounterpartyBank counterpartyBank(Session &session, const Record &bank)
 {
     QString name = bank.text(BIK::NAMEP);
-    const QString town = townName(session, bank.integer(BIK::TOWN));
+    const QString town = BankTowns(session).townNamed(bank.integer(BIK::TOWN));
     if (!town.isEmpty())
         name += QStringLiteral(", г. ") + town;
     return {bank.text(BIK::NEWNUM), clipBlanks(name.left(bankNameWidth())), bank.text(BIK::KSNP)};

@@ -2,6 +2,8 @@
 
 #include "payments/CodeDirectory.h"
 #include "store/BlankText.h"
+#include "store/Fields.h"
+#include "store/Record.h"
 
 namespace kovrida {
 
@@ -54,6 +56,12 @@ PartyRequisites PartyRequisites::fromPackedString(QStringView packed)
     party.account = packed.mid(kPackedAccountStart, kPackedAccountWidth).toString();
     party.corrAccount = packed.mid(kPackedCorrAccountStart, kPackedCorrAccountWidth).toString();
     return party;
+}
+
+PartyRequisites PartyRequisites::ofCounterparty(const Record &counterparty)
+{
+    return {counterparty.text(CLI::BIK1), counterparty.text(CLI::COUNT1), counterparty.text(CLI::COUNT2),
+            counterparty.text(CLI::INN),  counterparty.text(CLI::KPP),    counterparty.integer(CLI::FIZIK) == 1};
 }
 
 CheckResult CheckRequisites(const PartyRequisites &party, const CodeDirectory &banks, MessageSeparator separator)

@@ -8,6 +8,7 @@
 namespace kovrida {
 
 class CodeDirectory;
+class Record;
 
 // The bank requisites of one party of a payment order (a counterparty or an own enterprise),
 // as its card holds them.
@@ -23,6 +24,9 @@ struct PartyRequisites {
     // characters 1–20 BIK, 21–50 settlement account, 71–100 correspondent account (51–70 unused).
     // INN and KPP stay empty, so the full check passes over them. A short text leaves the rest empty.
     static PartyRequisites fromPackedString(QStringView packed);
+
+    // The requisites of a counterparty card (a Clients record).
+    static PartyRequisites ofCounterparty(const Record &counterparty);
 };
 
 // How the full check joins the two halves of a two-part message.

@@ -20,18 +20,44 @@ QString closingQuestion(ReusedNumberContext context)
     return QStringLiteral(u"||") + question;
 }
 
-std::optional<QString> partyQuestion(const std::optional<PrintCheckParty> &party, const QString &opening,
-                                     const CodeDirectory &banks)
+// The texts about one party of the order: the opening of a question about its requisites, and what is
+// said when its card is missing.
+struct PartyTexts {
+    QString opening;
+    QString missing;
+};
+
+const PartyTexts &payerTexts()
 {
-    if (!party)
+    static const PartyTexts texts {QStringLiteral(u" В банковских реквизитах предприятия:| "),
+                                   QStringLiteral(u" В документе не указано предприятие-плательщик|"
+                                                  u" или его карточка удалена !")};
+    return texts;
+}
+
+const PartyTexts &payeeTexts()
+{
+    static const PartyTexts texts {QStringLiteral(u" В банковских реквизитах контрагента:| "),
+                                   QStringLiteral(u" В документе не указан контрагент-получатель|"
+                                                  u" или его карточка удалена !")};
+    return texts;
+}
+
+std::optional<QString> partyQuestion(const std::optional<PrintCheckParty> &party, bool required,
+                                     const PartyTexts &texts, const CodeDirectory &banks)
+{
+    if (!party) {
+        if (required)
+            return texts.missing + closingQuestion(ReusedNumberContext::Printing);
         return std::nullopt;
+    }
     const auto error = CheckRequisites(party->requisites, banks, MessageSeparator::Blank);
     if (!error)
         return std::nullopt;
     QString name = party->name.left(kPartyNameWidth);
     while (name.endsWith(u' '))
         name.chop(1);
-    return opening + name + QStringLiteral(u"||") + QStringLiteral(u" Обнаружена ошибка:| ") + *error
+    return texts.opening + name + QStringLiteral(u"||") + QStringLiteral(u" Обнаружена ошибка:| ") + *error
         + closingQuestion(ReusedNumberContext::Printing);
 }
 
@@ -64,9 +90,9 @@ bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheck
 {
     if (!enabled)
         return true;
-    if (!goesOn(partyQuestion(order.payer, QStringLiteral(u" В банковских реквизитах предприятия:| "), services.banks), services))
+    if (!goesOn(partyQuestion(order.payer, order.partiesRequired, payerTexts(), services.banks), services))
         return false;
-    if (!goesOn(partyQuestion(order.payee, QStringLiteral(u" В банковских реквизитах контрагента:| "), services.banks), services))
+    if (!goesOn(partyQuestion(order.payee, order.partiesRequired, payeeTexts(), services.banks), services))
         return false;
     if (!goesOn(budgetCodeQuestion(trimBlanks(order.budgetCode), services.budgetCodes), services))
         return false;

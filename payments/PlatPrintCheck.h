@@ -24,6 +24,9 @@ struct PrintCheckOrder {
     std::optional<PrintCheckParty> payee; // nullopt when the payee's card was not found
     QString budgetCode;                   // indicator 104 (KBK), blank when none
     int number = 0;                       // the document number shown and printed
+    // When set, a payer or payee that is not found (no number, or a card deleted since) is a problem
+    // asked about like the others; otherwise such a party is passed over.
+    bool partiesRequired = false;
 };
 
 // What the check needs from around it. All members must be set.
@@ -39,7 +42,8 @@ struct PrintCheckServices {
 
 // The check run before an order is printed or exported, when `enabled` (the variant's "check
 // requisites" setting). It asks about each problem found, in order: the payer's requisites, the
-// payee's, the budget code, a number already used in the year. Returns true to go on; false as
+// payee's (or a missing party, when the order requires both), the budget code, a number already used
+// in the year. Returns true to go on; false as
 // soon as the user answers anything but yes (the later checks are then not made).
 bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services);
 

@@ -12,6 +12,11 @@ std::optional<QDate> reusedNumberDate(Session &session, const Record &order)
     Table plat(session, tableDef("Plat"));
     if (!plat.open())
         return std::nullopt;
+    return reusedNumberDate(plat, order);
+}
+
+std::optional<QDate> reusedNumberDate(Table &plat, const Record &order)
+{
     const auto year = order.integer(PLA::YEAR);
     const auto number = order.integer(PLA::NOMER);
     plat.clear();

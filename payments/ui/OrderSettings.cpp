@@ -1,24 +1,15 @@
 #include "payments/ui/OrderSettings.h"
 
-#include "payments/TaxShare.h"
+#include "payments/VariantTaxes.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
-#include <array>
-
 namespace kovrida {
 
 namespace {
-
-static_assert(kVariantTaxFields.size() == kPurposeTaxCount, "a variant keeps every tax of the purpose templates");
-
-Decimal percent(const Record &setup, Field field)
-{
-    return percentFromReal(setup.real(field)).value_or(Decimal(0, kPercentPlaces));
-}
 
 PaymentOrderDefaults defaultsOf(const Record &setup)
 {
@@ -33,21 +24,9 @@ PaymentOrderDefaults defaultsOf(const Record &setup)
     defaults.noPaymentKind = setup.integer(SET::NOPRINTVP) != 0;
     defaults.status = setup.integer(SET::STATUS);
     defaults.project = setup.integer(SET::PROJECT);
-    defaults.vatRate = percent(setup, SET::NDS);
+    defaults.vatRate = variantPercent(setup, SET::NDS);
     defaults.amountFormat = static_cast<int>(setup.integer(SET::FORMATS));
     return defaults;
-}
-
-PurposeTaxes taxesOf(const Record &setup)
-{
-    PurposeTaxes taxes;
-    for (std::size_t i = 0; i < taxes.size(); ++i) {
-        const VariantTaxFields &fields = kVariantTaxFields[i];
-        taxes[i].name = setup.text(fields.name);
-        taxes[i].rate = percent(setup, fields.rate);
-        taxes[i].contained = setup.integer(fields.contained) != 0;
-    }
-    return taxes;
 }
 
 } // namespace
@@ -61,7 +40,7 @@ OrderSettings loadOrderSettings(Session &session, DayNumber workingDate)
         return settings;
     const Record &variant = setup.record();
     settings.defaults = defaultsOf(variant);
-    settings.taxes = taxesOf(variant);
+    settings.taxes = purposeTaxesOf(variant);
     settings.checkBank = variant.integer(SET::CHECKBANK) != 0;
     settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer(SET::PERIOD)), workingDate);
     settings.dates.picker = datePickerKind(variant.text(SET::SOTA));

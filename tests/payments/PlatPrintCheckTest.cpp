@@ -129,6 +129,24 @@ TEST_F(PlatPrintCheckTest, MissingPartiesAreNotChecked)
     EXPECT_TRUE(mQuestions.isEmpty());
 }
 
+TEST_F(PlatPrintCheckTest, MissingPartiesOfAnOrderThatRequiresThemAreAskedAbout)
+{
+    mOrder.partiesRequired = true;
+    mOrder.payer.reset();
+    mOrder.payee.reset();
+    EXPECT_TRUE(check());
+    const QStringList expected {
+        u" В документе не указано предприятие-плательщик| или его карточка удалена !"_s + kClosing,
+        u" В документе не указан контрагент-получатель| или его карточка удалена !"_s + kClosing,
+    };
+    EXPECT_EQ(mQuestions, expected);
+
+    mQuestions.clear();
+    mAnswers = {false};
+    EXPECT_FALSE(check());
+    EXPECT_EQ(mQuestions.size(), 1);
+}
+
 TEST_F(PlatPrintCheckTest, LongNameIsCutToSixtyCharactersAndClipped)
 {
     mOrder.payer->name = QString(59, u'Я') + u"  хвост"_s;
