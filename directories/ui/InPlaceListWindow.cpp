@@ -234,7 +234,33 @@ bool InPlaceListWindow::readEditors(Record &record)
             return false;
         }
     }
+    return checkEditors(record);
+}
+
+// The checks see the whole row, so that a column may be checked against another (an account
+// against the BIK typed beside it).
+bool InPlaceListWindow::checkEditors(const Record &record)
+{
+    for (std::size_t i = 0; i < mEditors.size(); ++i) {
+        const InPlaceCheck &check = mEditing.columns[i].check;
+        if (!check)
+            continue;
+        if (const auto problem = check(record)) {
+            refuse(i, *problem);
+            return false;
+        }
+    }
     return true;
+}
+
+void InPlaceListWindow::refuse(std::size_t editor, const QString &problem)
+{
+    const QString caption = model().headerData(mEditing.columns[editor].column, Qt::Horizontal, Qt::DisplayRole).toString();
+    mContext.box.show({QStringLiteral("Внимание !"),
+                       QStringLiteral(" Поле «%1»: %2.| Исправьте значение или нажмите Esc, чтобы оставить прежнее.")
+                           .arg(caption.trimmed(), problem),
+                       MessageIcon::Warning, {}, 0});
+    mEditors[editor]->setFocus();
 }
 
 bool InPlaceListWindow::commitEdit()
