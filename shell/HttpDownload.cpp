@@ -1,6 +1,7 @@
 #include "shell/HttpDownload.h"
 
 #include "framework/MessageBox.h"
+#include "store/CountText.h"
 
 #include <QSaveFile>
 
@@ -76,7 +77,7 @@ void initialiseOnce()
 
 QString sizeText(qint64 bytes)
 {
-    return QStringLiteral(u"%1 байт").arg(bytes);
+    return countText(bytes) + QStringLiteral(u" байт");
 }
 
 // The failures that leave the server unreached.

@@ -219,7 +219,7 @@ TEST_F(BikImportInternetTest, AFailedDownloadChangesNothing)
         {"not found", {404, "gone", false, {}}, HttpDownloadOptions::kDefaultMaxBytes, u"Сервер ответил: 404."_s},
         {"cut short", {200, QByteArray(5000, 'x'), true, {}}, HttpDownloadOptions::kDefaultMaxBytes,
          u"Соединение прервано до конца файла."_s},
-        {"too large", {200, QByteArray(5000, 'x'), false, {}}, 1000, u"Файл больше допустимого размера (1000 байт)."_s},
+        {"too large", {200, QByteArray(5000, 'x'), false, {}}, 1000, u"Файл больше допустимого размера (1\u00A0000 байт)."_s},
         {"silent server", {200, "late", false, 2500ms}, HttpDownloadOptions::kDefaultMaxBytes,
          u"Истекло время ожидания ответа сервера."_s},
     };
