@@ -238,28 +238,33 @@ bool InPlaceListWindow::readEditors(Record &record)
 }
 
 // The checks see the whole row, so that a column may be checked against another (an account
-// against the BIK typed beside it).
+// against the BIK typed beside it); a value the file cannot keep is told as the column is headed.
 bool InPlaceListWindow::checkEditors(const Record &record)
 {
+    const auto bad = record.badValue();
     for (std::size_t i = 0; i < mEditors.size(); ++i) {
-        const InPlaceCheck &check = mEditing.columns[i].check;
-        if (!check)
-            continue;
-        if (const auto problem = check(record)) {
-            refuse(i, *problem);
+        const InPlaceColumn &column = mEditing.columns[i];
+        if (bad && bad->field == record.field(column.field)) {
+            refuse(i, u' ' + bad->describe(u'«' + captionOf(i) + u'»'));
+            return false;
+        }
+        if (const auto problem = column.check ? column.check(record) : std::nullopt) {
+            refuse(i, QStringLiteral(" Поле «%1»: %2.| Исправьте значение или нажмите Esc, чтобы оставить прежнее.")
+                          .arg(captionOf(i), *problem));
             return false;
         }
     }
     return true;
 }
 
-void InPlaceListWindow::refuse(std::size_t editor, const QString &problem)
+QString InPlaceListWindow::captionOf(std::size_t editor)
 {
-    const QString caption = model().headerData(mEditing.columns[editor].column, Qt::Horizontal, Qt::DisplayRole).toString();
-    mContext.box.show({QStringLiteral("Внимание !"),
-                       QStringLiteral(" Поле «%1»: %2.| Исправьте значение или нажмите Esc, чтобы оставить прежнее.")
-                           .arg(caption.trimmed(), problem),
-                       MessageIcon::Warning, {}, 0});
+    return model().headerData(mEditing.columns[editor].column, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+}
+
+void InPlaceListWindow::refuse(std::size_t editor, const QString &text)
+{
+    mContext.box.show({QStringLiteral("Внимание !"), text, MessageIcon::Warning, {}, 0});
     mEditors[editor]->setFocus();
 }
 

@@ -98,7 +98,8 @@ private:
     void closeEditors();
     bool readEditors(Record &record);
     bool checkEditors(const Record &record);
-    void refuse(std::size_t editor, const QString &problem);
+    QString captionOf(std::size_t editor);
+    void refuse(std::size_t editor, const QString &text);
     bool editable() const;
 
     WindowContext mContext;

@@ -124,6 +124,14 @@ TEST_F(InPlaceChecksTest, ABankKeepsItsBikAndAccountUnlessTheNewOnesAreWellForme
         EXPECT_EQ(stored("BIKCode", BIK::NEWNUM, BIK::KSNP), QStringList{kAlfaBik + u" | "_s + kAlfaAccount});
     }
 
+    // A name the file cannot keep is told by the column's heading.
+    const std::size_t shownBefore = store.box.shown().size();
+    changeInPlace(window, 1, u"Банк 中"_s);
+    ASSERT_EQ(store.box.shown().size(), shownBefore + 1);
+    EXPECT_EQ(lastShown(), u" Значение поля «Наименование банка» содержит символ «中», которого нет в кодировке "
+                           u"Windows-1251. Удалите его или замените."_s);
+    QTest::keyClick(window.editors().front(), Qt::Key_Escape);
+
     changeInPlace(window, bikEditor, kSberBik);
     EXPECT_FALSE(window.isEditing()) << lastShown().toStdString();
     changeInPlace(window, accountEditor, kSberAccount);
