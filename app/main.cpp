@@ -1,5 +1,5 @@
-// kovrida: the program's start-up, in its order: messages, preferences, locale and working date,
-// folders, the data (created at the first start), then the frame and its greeting.
+// kovrida: the program's start-up, in its order: Qt's Russian texts, messages, preferences, locale
+// and working date, folders, the data (created at the first start), then the frame and its greeting.
 #include "app/ProcedureTable.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/Procedures.h"
@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Veltrano"));
     QCoreApplication::setApplicationName(QStringLiteral("Kovrida"));
     QApplication::setFont(QFont(QStringLiteral("Arial")));
+    kovrida::installQtTranslation();
 
     // A fatal record-handling message ends the program once its box is closed; what was committed is
     // on disk, nothing half-written is.

@@ -97,9 +97,11 @@ bool addCounterparties(Table &clients)
 
 bool addTemplates(Table &remark)
 {
-    const QString vatIncluded = u"В том числе НДС $Проц_1$ $Сумма_1_12345$= руб."_s;
+    // The starter variant charges tax 1 ("НДС") on top of the amount and holds tax 2 ("в т.ч. НДС")
+    // contained in it: each template takes the tax its name speaks of.
+    const QString vatIncluded = u"В том числе НДС $Проц_2$ $Сумма_2_12345$= руб."_s;
     // The two halves are joined by a non-breaking space, which keeps them on one line.
-    const QString vatOnTop = u"$Имя_налога_2_12345$ из рачета"_s + QChar(0x00A0) + u"$Проц_2$ равен $Сумма_2_12345$= руб."_s;
+    const QString vatOnTop = u"$Имя_налога_1_12345$ из расчета"_s + QChar(0x00A0) + u"$Проц_1$ равен $Сумма_1_12345$= руб."_s;
     std::int64_t number = 0;
     for (std::int64_t calc : {kAmountWithVat, kAmountPlain}) {
         if (!addRecord(remark, {{REM::NUMBER, ++number}, {REM::NAME, u"НДС в том числе в сумме платежа"}, {REM::REMARK, vatIncluded},

@@ -19,6 +19,7 @@ constexpr qsizetype kKppLength = 9;
 constexpr QStringView kEmptyKpp = u"0";
 constexpr qsizetype kAccountLength = 20;
 constexpr qsizetype kBikLength = 9;
+constexpr qsizetype kKbkLength = 20;
 // Treasury accounts of the Federal Treasury begin so; they have no control key.
 constexpr QStringView kTreasuryAccountPrefix = u"03";
 
@@ -125,6 +126,17 @@ CheckResult corrKeyError(QStringView account, QStringView bik)
     return std::nullopt;
 }
 
+// A code of `length` digits.
+CheckResult checkDigits(QStringView code, qsizetype length, const QString &notNumeric, const QString &wrongLength)
+{
+    const QStringView c = trimBlanks(code);
+    if (!isNumeric(c))
+        return notNumeric;
+    if (!c.isEmpty() && c.size() != length)
+        return wrongLength;
+    return std::nullopt;
+}
+
 // The checks both accounts share: nothing to compare without both values, then the form of the
 // account and of the BIK (`notNumeric` and `wrongLength` name the account); then `keyCheck` on the
 // trimmed account and BIK.
@@ -139,10 +151,8 @@ CheckResult checkAccount(QStringView account, QStringView bik, const QString &no
         return notNumeric;
     if (a.size() != kAccountLength)
         return wrongLength;
-    if (!isNumeric(b))
-        return QStringLiteral(u"БИК должен состоять из цифр");
-    if (b.size() != kBikLength)
-        return QStringLiteral(u"БИК должен быть 9-значным");
+    if (auto bikError = CheckBIK(b))
+        return bikError;
     return keyCheck(a, b);
 }
 
@@ -193,6 +203,18 @@ CheckResult CheckKPP(QStringView kpp)
     if (!isNumeric(s))
         return QStringLiteral(u"КПП должен состоять из цифр");
     return std::nullopt;
+}
+
+CheckResult CheckBIK(QStringView bik)
+{
+    return checkDigits(bik, kBikLength, QStringLiteral(u"БИК должен состоять из цифр"),
+                       QStringLiteral(u"БИК должен быть 9-значным"));
+}
+
+CheckResult CheckKBK(QStringView kbk)
+{
+    return checkDigits(kbk, kKbkLength, QStringLiteral(u"КБК должен состоять из цифр"),
+                       QStringLiteral(u"КБК должен быть 20-значным"));
 }
 
 // "р/c" and "к/c" with a Latin "c" in the messages about digits, a Cyrillic one in those about length.

@@ -22,6 +22,12 @@ CheckResult CheckINN(QStringView inn, bool naturalPerson);
 // Tax registration reason code: 9 digits, or the single "0".
 CheckResult CheckKPP(QStringView kpp);
 
+// Bank identification code: 9 digits.
+CheckResult CheckBIK(QStringView bik);
+
+// Budget classification code: 20 digits.
+CheckResult CheckKBK(QStringView kbk);
+
 // Settlement account against the BIK of its bank: 20 digits, 9-digit BIK, control key.
 // Treasury accounts ("03…") carry no control key and pass on their form alone.
 CheckResult CheckAccount(QStringView account, QStringView bik);

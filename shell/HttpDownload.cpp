@@ -1,6 +1,7 @@
 #include "shell/HttpDownload.h"
 
 #include "framework/MessageBox.h"
+#include "store/CountText.h"
 
 #include <QSaveFile>
 
@@ -35,6 +36,7 @@ struct Transfer {
     bool tooLarge = false;
     bool writeFailed = false;
     bool cancelled = false;
+    char curlError[CURL_ERROR_SIZE] = {}; // libcurl's own account of a failure
 
     Transfer(const QString &path, const HttpDownloadOptions &opts) : file(path), options(opts) {}
 };
@@ -75,7 +77,25 @@ void initialiseOnce()
 
 QString sizeText(qint64 bytes)
 {
-    return QStringLiteral(u"%1 байт").arg(bytes);
+    return countText(bytes) + QStringLiteral(u" байт");
+}
+
+// The failures that leave the server unreached.
+bool isConnectionFailure(CURLcode code, CURL *curl)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR: return true;
+    case CURLE_OPERATION_TIMEDOUT: {
+        curl_off_t connected = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        return connected == 0;
+    }
+    default: return false;
+    }
 }
 
 QString failureReason(CURLcode code, CURL *curl, const Transfer &transfer)
@@ -107,6 +127,15 @@ QString failureReason(CURLcode code, CURL *curl, const Transfer &transfer)
     }
 }
 
+DownloadFailure describeFailure(CURLcode code, CURL *curl, const Transfer &transfer)
+{
+    const QString reason = failureReason(code, curl, transfer);
+    if (transfer.cancelled || !isConnectionFailure(code, curl))
+        return {reason};
+    const QString curlText = QString::fromLocal8Bit(transfer.curlError).trimmed();
+    return {curlText.isEmpty() ? reason : reason + QStringLiteral(u" (") + curlText + u')', false};
+}
+
 void configure(CURL *curl, const QByteArray &url, curl_slist *headers, Transfer &transfer)
 {
     const HttpDownloadOptions &options = transfer.options;
@@ -129,32 +158,33 @@ void configure(CURL *curl, const QByteArray &url, curl_slist *headers, Transfer 
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &reportProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.curlError);
 }
 
 } // namespace
 
-std::optional<QString> downloadToFile(const QString &url, const QString &localPath, const HttpDownloadOptions &options)
+std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath, const HttpDownloadOptions &options)
 {
     initialiseOnce();
     Transfer transfer(localPath, options);
     if (!transfer.file.open(QIODevice::WriteOnly))
-        return QStringLiteral(u"Не удалось создать файл %1: %2").arg(localPath, transfer.file.errorString());
+        return DownloadFailure{QStringLiteral(u"Не удалось создать файл %1: %2").arg(localPath, transfer.file.errorString())};
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     // Ask every cache on the way, the proxy's included, for a fresh copy.
     curl_slist *headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
     const std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
     if (!curl || !headers)
-        return QStringLiteral(u"Не удалось начать загрузку: недостаточно памяти.");
+        return DownloadFailure{QStringLiteral(u"Не удалось начать загрузку: недостаточно памяти.")};
     configure(curl.get(), url.toUtf8(), headers, transfer);
     const CURLcode code = curl_easy_perform(curl.get());
     if (code != CURLE_OK) {
-        const QString reason = failureReason(code, curl.get(), transfer);
+        const DownloadFailure why = describeFailure(code, curl.get(), transfer);
         transfer.file.cancelWriting();
-        return reason;
+        return why;
     }
     if (!transfer.file.commit())
-        return QStringLiteral(u"Не удалось записать файл %1: %2").arg(localPath, transfer.file.errorString());
+        return DownloadFailure{QStringLiteral(u"Не удалось записать файл %1: %2").arg(localPath, transfer.file.errorString())};
     return std::nullopt;
 }
 
@@ -165,7 +195,7 @@ bool downloadFile(const QString &url, const QString &localPath, MessageBox *box,
     if (failure && box && !cancelled) {
         MessageBoxRequest request;
         request.title = QStringLiteral(u"Сообщение");
-        request.text = QStringLiteral(u" Ошибка при загрузке файла по протоколу HTTP: ") + url + QStringLiteral(u"| ") + *failure;
+        request.text = QStringLiteral(u" Ошибка при загрузке файла по протоколу HTTP: ") + url + QStringLiteral(u"| ") + failure->reason;
         request.icon = MessageIcon::Warning;
         box->show(request);
     }

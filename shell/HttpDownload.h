@@ -26,6 +26,17 @@ struct HttpDownloadOptions {
     const std::atomic<bool> *cancel = nullptr;
 };
 
+// Why a download failed: the reason in Russian ("Сервер ответил: 404."), and whether the server was
+// reached at all. It was not when the connection failed (no network, an unknown host, a connection
+// refused or timed out, no secure connection): then the server could not say whether it has the
+// file, and the reason ends with libcurl's own account of the failure in brackets.
+struct DownloadFailure {
+    QString reason;
+    bool connected = true;
+
+    bool operator==(const DownloadFailure &) const = default;
+};
+
 // Downloads `url` into the local file `localPath`, as a whole or not at all: the file is written
 // only when every byte arrived, so a failed download leaves `localPath` as it was (absent when it
 // was absent). Only http and https are followed, redirects included; the proxy is the
@@ -33,8 +44,8 @@ struct HttpDownloadOptions {
 // are told to send a fresh copy, never one they cached. A server's error status (404, 500, …) is
 // a failure. Blocks the calling thread; any thread may call it.
 //
-// Returns nullopt on success, otherwise the reason in Russian ("Сервер ответил: 404").
-std::optional<QString> downloadToFile(const QString &url, const QString &localPath,
+// Returns nullopt on success, otherwise why it failed.
+std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath,
                                       const HttpDownloadOptions &options = {});
 
 // The program's shared download routine: downloadToFile, and on failure, when `box` is given, the

@@ -13,10 +13,15 @@
 #include "store/Session.h"
 #include "store/Table.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTranslator>
+
+#include <memory>
 
 namespace kovrida {
 
@@ -28,6 +33,15 @@ StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
     const DataFolder data(options.dataFolder);
     QDir().mkpath(data.file(QStringLiteral("RArchive")));
     return {{data.path(), listFormatFile(options.listFormatFolder, box)}, temporaryFolder(options.temporaryFolder)};
+}
+
+bool installQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 QString openFrameData(const StartupContext &context, RecordMessages &messages, QSettings &preferences,

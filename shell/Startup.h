@@ -29,6 +29,11 @@ struct StartupContext {
 // `arguments` are the program's; `--data DIR` names the data folder, otherwise the current folder is.
 StartupContext prepareStartup(const QStringList &arguments, MessageBox &box);
 
+// Qt's own texts (the file dialog, the page setup, the standard buttons) in Russian, from the
+// translations Qt keeps in its translations folder (Debian's qt6-translations-l10n); false, and the
+// texts stay in English, when they are not installed. Needs the application object.
+bool installQtTranslation();
+
 // Opening the frame's data: a missing plat.dat gets a new database through `createNewBase`; the
 // default list period ("DateStart", "DateEnd") is written to the preferences; returns the frame's
 // caption (see frameCaption).

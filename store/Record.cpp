@@ -1,5 +1,6 @@
 #include "store/Record.h"
 
+#include "store/CountText.h"
 #include "store/Cp1251.h"
 #include "store/Dictionary.h"
 
@@ -202,41 +203,53 @@ std::optional<QString> Record::setValueText(int field, const QString &text)
     return std::nullopt;
 }
 
-std::optional<QString> Record::validate() const
+QString BadValue::describe(const QString &fieldName) const
+{
+    return QStringLiteral("Значение поля ") + fieldName + u' ' + problem;
+}
+
+QString BadValue::describeByName(const TableDef &table) const
+{
+    const std::string_view name = table.fields.at(static_cast<std::size_t>(field)).name;
+    return describe(QStringLiteral("%1 таблицы %2").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                                                       QString::fromUtf8(table.label.data(), static_cast<qsizetype>(table.label.size()))));
+}
+
+std::optional<BadValue> Record::badValue() const
 {
     for (int i = 0; i < fieldCount(); ++i) {
         const FieldDef &def = mDef->fields[static_cast<std::size_t>(i)];
-        const QString label = QString::fromStdString(mDef->qualified(def.name));
         switch (valueKind(def)) {
         case ValueKind::Integer:
             if (def.type == FieldType::Decimal) {
                 const std::int64_t limit = powerOfTen(def.size);
                 if (integer(i) <= -limit || integer(i) >= limit)
-                    return QStringLiteral("Значение поля %1 (%2) не помещается в %3 цифр")
-                        .arg(label, QString::fromStdString(decimal(i).toString()))
-                        .arg(def.size);
+                    return BadValue{i, QStringLiteral("(%1) не помещается в %2 цифр. Введите меньшее число.")
+                                           .arg(QString::fromStdString(decimal(i).toString()))
+                                           .arg(def.size)};
             } else {
                 const IntegerRange range = integerRange(def.type);
                 if (integer(i) < range.min || integer(i) > range.max)
-                    return QStringLiteral("Значение поля %1 (%2) вне допустимых пределов %3..%4")
-                        .arg(label).arg(integer(i)).arg(range.min).arg(range.max);
+                    return BadValue{i, QStringLiteral("(%1) вне допустимых пределов. Введите число от %2 до %3.")
+                                           .arg(countText(integer(i)), countText(range.min), countText(range.max))};
             }
             break;
         case ValueKind::Text: {
             const QString value = text(i);
             const qsizetype bad = firstNonCp1251(value);
             if (bad >= 0)
-                return QStringLiteral("Значение поля %1 содержит символ «%2», которого нет в кодировке Windows-1251")
-                    .arg(label, value.mid(bad, value.at(bad).isHighSurrogate() ? 2 : 1));
+                return BadValue{i, QStringLiteral("содержит символ «%1», которого нет в кодировке Windows-1251. "
+                                                  "Удалите его или замените.")
+                                       .arg(value.mid(bad, value.at(bad).isHighSurrogate() ? 2 : 1))};
             if (value.size() > textCapacity(def))
-                return QStringLiteral("Значение поля %1 длиннее допустимого: %2 символов при ширине %3")
-                    .arg(label).arg(value.size()).arg(textCapacity(def));
+                return BadValue{i, QStringLiteral("длиннее допустимого: %1 символов при ширине %2. Сократите его до %2 символов.")
+                                       .arg(countText(value.size()), countText(textCapacity(def)))};
             break;
         }
         case ValueKind::Bytes:
             if (def.type == FieldType::Memo && bytes(i).size() > def.size)
-                return QStringLiteral("Значение поля %1 длиннее допустимого: %2 байт при ширине %3")
-                    .arg(label).arg(bytes(i).size()).arg(def.size);
+                return BadValue{i, QStringLiteral("длиннее допустимого: %1 байт при ширине %2. Сократите его.")
+                                       .arg(countText(bytes(i).size()), countText(def.size))};
             break;
         case ValueKind::Real:
         case ValueKind::None:
@@ -244,6 +257,14 @@ std::optional<QString> Record::validate() const
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> Record::validate() const
+{
+    const auto bad = badValue();
+    if (!bad)
+        return std::nullopt;
+    return bad->describeByName(*mDef);
 }
 
 bool Record::keyIsEmpty(const KeyDef &key) const

@@ -17,6 +17,20 @@
 
 namespace kovrida {
 
+// A value its field cannot hold: the field, and what is wrong and what to do about it, in Russian,
+// as the words that follow the field's name ("содержит символ «中», которого нет в кодировке
+// Windows-1251. Удалите его или замените.").
+struct BadValue {
+    int field = -1;
+    QString problem;
+
+    // "Значение поля " + `fieldName` + " " + the problem: `fieldName` as the user knows the field
+    // ("«Наименование»").
+    QString describe(const QString &fieldName) const;
+    // The same for those who have no label for the field: its name in `table` ("PAY_1 таблицы Clients").
+    QString describeByName(const TableDef &table) const;
+};
+
 // The record buffer of one table: a value for every field of its definition, attachments (memos and
 // blobs) included. Integers, dates and times are integers; decimals are exact (Decimal); text has its
 // trailing blanks clipped. Fields are reached by index, by the constants of "store/Fields.h"
@@ -70,8 +84,10 @@ public:
     QString valueText(int field) const;
     std::optional<QString> setValueText(int field, const QString &text);
 
-    // The first value the field cannot hold (out of range, too wide, a character Windows-1251 cannot
-    // write), explained in Russian with the field's label; nullopt when every value fits.
+    // The first value its field cannot hold (out of range, too wide, a character Windows-1251 cannot
+    // write); nullopt when every value fits.
+    std::optional<BadValue> badValue() const;
+    // badValue() told by the field's name in the table (BadValue::describeByName).
     std::optional<QString> validate() const;
 
     // True when every component of the key is zero or blank (such a record is left out of opt keys).

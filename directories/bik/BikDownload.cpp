@@ -122,32 +122,46 @@ BikImportInternet::BikImportInternet(Session &session, MessageBox &box, BikImpor
 
 std::optional<BikServerOffer> BikImportInternet::findOffer(int firstServer)
 {
-    auto offer = readVersionFile(firstServer);
-    if (!offer)
-        offer = readVersionFile(BikImportServers::other(firstServer));
-    if (!offer)
+    const VersionLookup first = readVersionFile(firstServer);
+    if (first.offer)
+        return first.offer;
+    const VersionLookup second = readVersionFile(BikImportServers::other(firstServer));
+    if (second.offer)
+        return second.offer;
+    if (first.unreachable && second.unreachable)
+        showImportMessage(mBox, QStringLiteral(u" Не удалось подключиться к серверам программы в сети Internet:| ")
+                                    + *second.unreachable
+                                    + QStringLiteral(u"|| Проверьте подключение к сети Internet (и настройки прокси-сервера) "
+                                                     u"и повторите загрузку."));
+    else
         showImportMessage(mBox, QStringLiteral(u" На серверах в сети Internet отсутствует справочник БИК !"));
-    return offer;
+    return std::nullopt;
 }
 
-std::optional<BikServerOffer> BikImportInternet::readVersionFile(int server)
+BikImportInternet::VersionLookup BikImportInternet::readVersionFile(int server)
 {
     const QUrl versionUrl(mServers.address(server) + QStringLiteral("/_version"));
+    if (!isWebAddress(versionUrl))
+        return {};
     const BikImportScratchFile file(mTemporaryFolder);
     HttpDownloadOptions options = mDownload;
     options.maxBytes = kMaxVersionFileSize;
     options.progress = nullptr;
-    if (!isWebAddress(versionUrl) || downloadToFile(versionUrl.toString(), file.path(), options))
-        return std::nullopt;
+    if (const auto failure = downloadToFile(versionUrl.toString(), file.path(), options)) {
+        if (failure->connected)
+            return {};
+        return {std::nullopt, versionUrl.host() + QStringLiteral(u": ") + failure->reason};
+    }
     QFile text(file.path());
     if (!text.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {};
     const BikVersionFile version = parseBikVersionFile(text.readAll(), server);
     const QUrl distribution = versionUrl.resolved(QUrl(version.url));
     if (!version.isUsable() || !isWebAddress(distribution))
-        return std::nullopt;
-    return BikServerOffer{server, versionUrl.host(), distribution.toString(), version.date, version.records,
-                          version.sizeKb};
+        return {};
+    return {BikServerOffer{server, versionUrl.host(), distribution.toString(), version.date, version.records,
+                           version.sizeKb},
+            std::nullopt};
 }
 
 BikImportResult BikImportInternet::downloadAndImport(const BikServerOffer &offer, const BikImportControl &control)

@@ -82,10 +82,11 @@ public:
 
     // Reads "/_version" of server `firstServer` (the window picks it with BikImportServers::random),
     // and of the other server when the first gives no address for the distribution. The address may
-    // be relative to the version file; only http and https addresses count. A server that cannot be
-    // reached counts as one without a distribution, and no download error is shown. Without a usable
-    // version file (no address, or a zero date, size or record count) shows " На серверах в сети
-    // Internet отсутствует справочник БИК !" and gives nullopt.
+    // be relative to the version file; only http and https addresses count. Without an offer gives
+    // nullopt and tells why: when neither server could be reached, that the connection failed, with
+    // the reason (libcurl's included); when a server answered without a usable version file (none,
+    // no address, or a zero date, size or record count), " На серверах в сети Internet отсутствует
+    // справочник БИК !".
     std::optional<BikServerOffer> findOffer(int firstServer);
 
     // Downloads the offered distribution into a temporary file (a failed download shows the download
@@ -95,7 +96,14 @@ public:
     BikImportResult downloadAndImport(const BikServerOffer &offer, const BikImportControl &control = {});
 
 private:
-    std::optional<BikServerOffer> readVersionFile(int server);
+    // What the version file of one server gave: the offer, or nothing and, when the server could
+    // not be reached, why.
+    struct VersionLookup {
+        std::optional<BikServerOffer> offer;
+        std::optional<QString> unreachable;
+    };
+
+    VersionLookup readVersionFile(int server);
 
     Session &mSession;
     MessageBox &mBox;

@@ -2,6 +2,7 @@
 
 #include "directories/bik/BikImportParts.h"
 #include "output/NewIdentifier.h"
+#include "store/CountText.h"
 #include "store/Dictionary.h"
 #include "store/Session.h"
 #include "store/Table.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -20,14 +20,6 @@ namespace {
 bool isIncomplete(BikImportOutcome outcome)
 {
     return outcome != BikImportOutcome::NotRun && outcome != BikImportOutcome::Committed;
-}
-
-// A count as the picture @n8 shows it: thousands grouped with commas.
-QString groupedCount(std::int64_t count)
-{
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions({});
-    return locale.toString(qlonglong(count));
 }
 
 // What the committed parts wrote.
@@ -132,8 +124,8 @@ void showImportSucceeded(MessageBox &box, std::int64_t before, std::int64_t afte
 {
     showImportMessage(box,
                       QStringLiteral(u" Загрузка справочников с кодами произведена успешно.|| Было записей в справочнике БИК:  ")
-                          + groupedCount(before) + QStringLiteral(u" |") + QStringLiteral(u" Стало записей в справочнике БИК: ")
-                          + groupedCount(after),
+                          + countText(before) + QStringLiteral(u" |") + QStringLiteral(u" Стало записей в справочнике БИК: ")
+                          + countText(after),
                       MessageIcon::Information);
 }
 

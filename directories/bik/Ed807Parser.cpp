@@ -1,6 +1,7 @@
 #include "directories/bik/Ed807Parser.h"
 
 #include "store/Cp1251.h"
+#include "store/CountText.h"
 
 #include <QIODevice>
 
@@ -133,7 +134,7 @@ void Ed807Parser::readEntry()
     const bool deleted = mXml.attributes().value("ChangeType"_L1) == kDeletedEntry;
     if (!isDigits(bank.bik, kBikLength)) {
         fail(u"Файл %1 повреждён: в записи %2 неверный БИК «%3»."_s
-                 .arg(mShownName, QString::number(mEntriesRead), clipped(bank.bik)));
+                 .arg(mShownName, countText(mEntriesRead), clipped(bank.bik)));
         return;
     }
     bool described = false;
@@ -260,7 +261,7 @@ bool Ed807Parser::fail(const QString &message)
 bool Ed807Parser::failEntry(const QString &bik, const QString &problem)
 {
     return fail(u"Файл %1 повреждён: в записи %2 (БИК %3) %4."_s
-                    .arg(mShownName, QString::number(mEntriesRead), bik, problem));
+                    .arg(mShownName, countText(mEntriesRead), bik, problem));
 }
 
 QString Ed807Parser::errorMessage() const
@@ -272,7 +273,7 @@ QString Ed807Parser::errorMessage() const
         if (!mRootSeen)
             return u"Файл %1 не является справочником БИК: в нём нет XML-документа."_s.arg(mShownName);
         return u"Файл %1 оборван: справочник БИК в нём не закончен (прочитано записей: %2). "
-               u"Загрузите файл заново."_s.arg(mShownName, QString::number(mEntriesRead));
+               u"Загрузите файл заново."_s.arg(mShownName, countText(mEntriesRead));
     default:
         if (!mRootSeen)
             return u"Файл %1 не является справочником БИК: это не XML-документ."_s.arg(mShownName);

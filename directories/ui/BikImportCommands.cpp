@@ -6,17 +6,31 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace kovrida {
 
 namespace {
 
+// Most users have the Bank of Russia's file, so its filter comes first.
+const QString kEd807Filter = QStringLiteral("Справочник Банка России ED807 (*.xml *.zip)");
+const QString kFilters = kEd807Filter + QStringLiteral(";;Справочник БИК (*.kvd);;Все файлы (*.*)");
+// The preference that keeps the folder of the file chosen last.
+const QString kFolderKey = QStringLiteral("BikImportFolder");
+
 QString chooseDistribution(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Укажите файл с справочником БИК ..."), QDir::home().filePath(QStringLiteral("bank.kvd")),
-        QStringLiteral("Справочник БИК (*.kvd);;Справочник Банка России ED807 (*.xml *.zip);;Все файлы (*.*)"));
+    QSettings preferences;
+    QFileDialog dialog(parent, QStringLiteral("Укажите файл с справочником БИК ..."),
+                       preferences.value(kFolderKey, QDir::homePath()).toString(), kFilters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.selectNameFilter(kEd807Filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    preferences.setValue(kFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 } // namespace

@@ -26,7 +26,8 @@ public:
 
     BikImportCommands(StorePaths paths, MessageBox &box, QWidget *window);
 
-    // The file dialog "Укажите файл с справочником БИК ..." unless replaced.
+    // The file dialog "Укажите файл с справочником БИК ..." unless replaced: it opens on the Bank of
+    // Russia's files, in the folder of the file chosen last (kept in the preferences).
     void setFileChooser(FileChooser chooser) { mChooseFile = std::move(chooser); }
 
     void importFromFile();

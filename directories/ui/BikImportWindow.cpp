@@ -4,6 +4,7 @@
 #include "framework/ui/BackgroundJob.h"
 #include "framework/ui/HelpViewer.h"
 #include "framework/ui/JobProgress.h"
+#include "store/CountText.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -102,9 +103,9 @@ void BikImportWindow::showOffer(const BikServerOffer &offer)
     heading->setFont(bold);
     mFields->addRow(heading);
     mFields->addRow(QStringLiteral("Дата версии"), new QLabel(formatDate(offer.version), this));
-    mFields->addRow(QStringLiteral("Количество записей"), new QLabel(QString::number(offer.records), this));
+    mFields->addRow(QStringLiteral("Количество записей"), new QLabel(countText(offer.records), this));
     mFields->addRow(QStringLiteral("Размер обновления"),
-                    new QLabel(QString::number(offer.sizeKb) + QStringLiteral(" KByte"), this));
+                    new QLabel(countText(offer.sizeKb) + QStringLiteral(" KByte"), this));
     mFields->addRow(QStringLiteral("Сервер в Internet"), new QLabel(offer.host, this));
     mExecute->setEnabled(true);
     mExecute->setFocus();

@@ -3,6 +3,7 @@
 #include "directories/bik/BikImportData.h"
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
+#include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Session.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,12 +54,25 @@ ListDescription bikListDescription(const std::shared_ptr<std::int64_t> &town)
     return description;
 }
 
+// A bank of the directory always has its BIK.
+std::optional<QString> checkBankBik(const Record &bank)
+{
+    if (bank.text(BIK::NEWNUM).trimmed().isEmpty())
+        return QStringLiteral("БИК должен быть 9-значным");
+    return CheckBIK(bank.text(BIK::NEWNUM));
+}
+
+std::optional<QString> checkBankAccount(const Record &bank)
+{
+    return CheckCorrAccount(bank.text(BIK::KSNP), bank.text(BIK::NEWNUM));
+}
+
 InPlaceEditing bikEditing()
 {
-    return {{{0, BIK::NEWNUM, QStringLiteral("@s9")},
+    return {{{0, BIK::NEWNUM, QStringLiteral("@s9"), checkBankBik},
              {2, BIK::NAMEP, QStringLiteral("@s120")},
              {3, BIK::TELEF, QStringLiteral("@s25")},
-             {1, BIK::KSNP, QStringLiteral("@s20")}},
+             {1, BIK::KSNP, QStringLiteral("@s20"), checkBankAccount}},
             false};
 }
 
@@ -101,8 +116,7 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
     connect(internet, &QPushButton::clicked, mImports, &BikImportCommands::importFromInternet);
     connect(file, &QPushButton::clicked, mImports, &BikImportCommands::importFromFile);
     connect(mImports, &BikImportCommands::imported, this, &BikListWindow::afterImport);
-    // Enter in the search entry finds the row and passes on to the list, as Tab would.
-    connect(mSearch, &QLineEdit::returnPressed, this, &BikListWindow::search);
+    mSearch->installEventFilter(this);
     connect(mTowns, &QComboBox::currentIndexChanged, this, [this] {
         *mTown = mTowns->currentData().toLongLong();
         if (currentTab() == ByTown)
@@ -164,6 +178,20 @@ void BikListWindow::afterTabChange(int tab)
     mSearch->clear();
     mTownLabel->setVisible(tab == ByTown);
     mTowns->setVisible(tab == ByTown);
+}
+
+// Enter in the search entry finds the row and passes on to the list, as Tab would. The key stops
+// there: left to the window, it would find the list focused and open the editors of the row found.
+bool BikListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            search();
+            return true;
+        }
+    }
+    return InPlaceListWindow::eventFilter(watched, event);
 }
 
 void BikListWindow::search()

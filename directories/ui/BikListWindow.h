@@ -14,8 +14,9 @@ class BikImportCommands;
 
 // Browse_BIK: the banks by BIK, correspondent account, name, town and kind, with the version line
 // above them and the two imports. A bank the Bank of Russia excluded shows the cancel icon. Banks
-// are only changed in place (BIK, name, town, correspondent account): the directory comes whole
-// from the imports.
+// are only changed in place (BIK, name, town, correspondent account; a BIK of 9 digits and a
+// correspondent account that fits it): the directory comes whole from the imports. Enter in the
+// search entry finds the bank and hands the keys to the list, without opening its editors.
 class BikListWindow : public InPlaceListWindow {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
 
     // Opens the tables, reads the version and the towns; false when they cannot be opened.
     bool start() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     BikListWindow(WindowContext context, ListMode mode, QWidget *parent, std::shared_ptr<std::int64_t> town);

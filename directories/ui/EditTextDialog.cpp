@@ -6,6 +6,7 @@
 #include "framework/ui/HelpViewer.h"
 #include "payments/PaymentOrderRemark.h"
 #include "store/BlankText.h"
+#include "store/CountText.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -113,7 +114,7 @@ EditTextDialog::EditTextDialog(MessageBox &box, int maxLength, const QString &te
 
 QString EditTextDialog::lengthLine() const
 {
-    return QStringLiteral("Заполнение поля: %1 из %2 символов").arg(mEditor->toPlainText().size()).arg(mMaxLength);
+    return QStringLiteral("Заполнение поля: %1 из %2 символов").arg(countText(mEditor->toPlainText().size()), countText(mMaxLength));
 }
 
 QString EditTextDialog::layoutView() const

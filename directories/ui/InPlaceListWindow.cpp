@@ -234,7 +234,38 @@ bool InPlaceListWindow::readEditors(Record &record)
             return false;
         }
     }
+    return checkEditors(record);
+}
+
+// The checks see the whole row, so that a column may be checked against another (an account
+// against the BIK typed beside it); a value the file cannot keep is told as the column is headed.
+bool InPlaceListWindow::checkEditors(const Record &record)
+{
+    const auto bad = record.badValue();
+    for (std::size_t i = 0; i < mEditors.size(); ++i) {
+        const InPlaceColumn &column = mEditing.columns[i];
+        if (bad && bad->field == record.field(column.field)) {
+            refuse(i, u' ' + bad->describe(u'«' + captionOf(i) + u'»'));
+            return false;
+        }
+        if (const auto problem = column.check ? column.check(record) : std::nullopt) {
+            refuse(i, QStringLiteral(" Поле «%1»: %2.| Исправьте значение или нажмите Esc, чтобы оставить прежнее.")
+                          .arg(captionOf(i), *problem));
+            return false;
+        }
+    }
     return true;
+}
+
+QString InPlaceListWindow::captionOf(std::size_t editor)
+{
+    return model().headerData(mEditing.columns[editor].column, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+}
+
+void InPlaceListWindow::refuse(std::size_t editor, const QString &text)
+{
+    mContext.box.show({QStringLiteral("Внимание !"), text, MessageIcon::Warning, {}, 0});
+    mEditors[editor]->setFocus();
 }
 
 bool InPlaceListWindow::commitEdit()

@@ -19,12 +19,18 @@ namespace kovrida {
 class KeyOrder;
 class Table;
 
-// A column of a list that is edited in place: the column shown and the picture of its editor
-// (which may be narrower than the field: "@s120" over a name of 250 characters).
+// What a column edited in place accepts: nothing when the value the row now holds (every editor
+// read into it) will do, else what is wrong with it ("БИК должен быть 9-значным").
+using InPlaceCheck = std::function<std::optional<QString>(const Record &row)>;
+
+// A column of a list that is edited in place: the column shown, the picture of its editor (which
+// may be narrower than the field: "@s120" over a name of 250 characters) and the check of what is
+// typed into it (none: any text the field holds).
 struct InPlaceColumn {
     int column = 0;
     Field field;
     QString picture;
+    InPlaceCheck check = {};
 };
 
 // How a list is edited in place: its editable columns, and whether rows are added and deleted
@@ -37,8 +43,10 @@ struct InPlaceEditing {
 // A list without a form: " Добавить" (Ins) and " Изменить" (Ctrl+Enter, also Enter outside select
 // mode) open tinted editors over the row, Enter writes the row and Esc drops it; " Удалить" (Del)
 // asks the standard question and deletes. Nothing is written before Enter, so an abandoned row
-// leaves no trace. Texts are taken left-aligned and clipped and cut to what the field holds; a
-// refused write (a name already there) is shown by the record-handling messages and the editors stay.
+// leaves no trace. Texts are taken left-aligned and clipped and cut to what the field holds; a value
+// its column's check refuses is told in a warning naming the column, and the editors stay on it with
+// the record unchanged; a refused write (a name already there) is shown by the record-handling
+// messages and the editors stay.
 // The window also takes the extra widgets and buttons of a particular list.
 class InPlaceListWindow : public ListWindow {
     Q_OBJECT
@@ -89,6 +97,9 @@ private:
     void openEditors(int row, const Record &values);
     void closeEditors();
     bool readEditors(Record &record);
+    bool checkEditors(const Record &record);
+    QString captionOf(std::size_t editor);
+    void refuse(std::size_t editor, const QString &text);
     bool editable() const;
 
     WindowContext mContext;

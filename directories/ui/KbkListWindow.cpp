@@ -1,8 +1,10 @@
 #include "directories/ui/KbkListWindow.h"
 
+#include "directories/KbkDirectory.h"
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/RecordIconDelegate.h"
 #include "framework/RecordMessages.h"
+#include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Session.h"
@@ -71,9 +73,25 @@ ListDescription kbkListDescription(const std::shared_ptr<KbkListFilter> &filter)
     return description;
 }
 
-InPlaceEditing kbkEditing()
+// A code of 20 digits, or one the directory already holds (the imports bring short codes too).
+InPlaceCheck codeCheck(Session &session)
 {
-    return {{{0, KBK::NUMBER, QStringLiteral("@s20")}, {1, KBK::NAME, QStringLiteral("@s120")}, {2, KBK::REMARK, QStringLiteral("@s80")}}};
+    return [&session](const Record &code) -> std::optional<QString> {
+        const QString number = code.text(KBK::NUMBER).trimmed();
+        if (number.isEmpty())
+            return QStringLiteral("КБК должен быть 20-значным");
+        auto problem = CheckKBK(number);
+        if (problem && KbkDirectory(session).contains(number))
+            return std::nullopt;
+        return problem;
+    };
+}
+
+InPlaceEditing kbkEditing(Session &session)
+{
+    return {{{0, KBK::NUMBER, QStringLiteral("@s20"), codeCheck(session)},
+             {1, KBK::NAME, QStringLiteral("@s120")},
+             {2, KBK::REMARK, QStringLiteral("@s80")}}};
 }
 
 } // namespace
@@ -84,7 +102,7 @@ KbkListWindow::KbkListWindow(WindowContext context, ListMode mode, QWidget *pare
 }
 
 KbkListWindow::KbkListWindow(WindowContext context, ListMode mode, QWidget *parent, std::shared_ptr<KbkListFilter> filter)
-    : InPlaceListWindow(context, kbkListDescription(filter), kbkEditing(), mode, parent), mFilter(std::move(filter)),
+    : InPlaceListWindow(context, kbkListDescription(filter), kbkEditing(context.session), mode, parent), mFilter(std::move(filter)),
       mImports(new BikImportCommands(context.session.paths(), context.box, this))
 {
     setColumnIcon(kNameColumn, flagIcon(), isMarked);

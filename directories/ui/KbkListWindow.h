@@ -19,7 +19,8 @@ struct KbkListFilter {
 };
 
 // Browse_KBK: the budget codes by code, the marked ones and those of a group, all filtered by the
-// search string "Поиск"; codes are added, changed and deleted in place, marked with " Отметить"
+// search string "Поиск"; codes are added, changed and deleted in place (a code of 20 digits, or a
+// shorter one the directory already holds), marked with " Отметить"
 // (a marked code shows the flag), and brought up to date by the imports of the bank directory.
 class KbkListWindow : public InPlaceListWindow {
     Q_OBJECT

@@ -154,7 +154,7 @@ QPlainTextEdit *FormWindow::addTextArea(const QString &label, Field field, QWidg
     const int index = fieldOf(field);
     auto *edit = new QPlainTextEdit(this);
     edit->setTabChangesFocus(true);
-    mBinding.bindText(edit, index);
+    mBinding.bindText(edit, index, label);
     addRow(label, edit, beside);
     return edit;
 }
@@ -355,8 +355,8 @@ void FormWindow::save()
         return;
     }
     complete(edited);
-    if (auto problem = edited.validate()) {
-        mBinding.warn(u' ' + *problem);
+    if (const auto bad = edited.badValue()) {
+        mBinding.warnBadValue(*bad);
         return;
     }
     if (auto problem = check(edited)) {

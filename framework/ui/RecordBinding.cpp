@@ -52,7 +52,7 @@ struct RecordBinding::Control {
     QWidget *widget;
     int field = -1;                         // the field of an edit; -1 for check boxes and drop lists
     std::optional<DisplayPicture> picture;  // none for multi-line text, check boxes and drop lists
-    QString label;                          // an edit's, without the accelerator
+    QString label;                          // an edit's or a text area's, without the accelerator
     ControlValue value = {};                // the number of a check box or a drop list
     CheckValues check = {};
 };
@@ -89,10 +89,10 @@ void RecordBinding::bindField(QLineEdit *edit, int field, const DisplayPicture &
     mControls.push_back({edit, field, picture, QString(label).remove(u'&')});
 }
 
-void RecordBinding::bindText(QPlainTextEdit *edit, int field)
+void RecordBinding::bindText(QPlainTextEdit *edit, int field, const QString &label)
 {
     saveOnCtrlEnter(edit);
-    mControls.push_back({edit, field, std::nullopt, {}, {}, {}});
+    mControls.push_back({edit, field, std::nullopt, QString(label).remove(u'&'), {}, {}});
 }
 
 void RecordBinding::bindCheckBox(QCheckBox *box, ControlValue value, CheckValues values)
@@ -183,6 +183,19 @@ void RecordBinding::warnUnread(const QLineEdit *edit) const
     control.widget->setFocus();
     const QString why = control.picture->refusal(edit->text()).value_or(QStringLiteral(" Ожидается %1.").arg(control.picture->expectation()));
     warn(QStringLiteral(" Неверное значение в поле «%1» !|").arg(control.label) + why);
+}
+
+void RecordBinding::warnBadValue(const BadValue &bad) const
+{
+    const auto shown = std::find_if(mControls.begin(), mControls.end(), [&bad](const Control &control) {
+        return control.field == bad.field && !control.label.isEmpty();
+    });
+    if (shown == mControls.end()) {
+        warn(u' ' + bad.describeByName(mTable.def()));
+        return;
+    }
+    shown->widget->setFocus();
+    warn(u' ' + bad.describe(u'«' + shown->label + u'»'));
 }
 
 void RecordBinding::warn(const QString &text) const

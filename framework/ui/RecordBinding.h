@@ -68,8 +68,9 @@ public:
     // An edit that shows the field through the picture (its width limits a text, a number stands
     // right). `label` (without its "&") names the field when what the user typed does not read.
     void bindField(QLineEdit *edit, int field, const DisplayPicture &picture, const QString &label);
-    // A multi-line edit for a text field or memo; Ctrl+Enter in it saves.
-    void bindText(QPlainTextEdit *edit, int field);
+    // A multi-line edit for a text field or memo; Ctrl+Enter in it saves. `label` names the field in
+    // the messages about it.
+    void bindText(QPlainTextEdit *edit, int field, const QString &label = {});
     // A check box, checked when the value is anything but `values.off`.
     void bindCheckBox(QCheckBox *box, ControlValue value, CheckValues values = {});
     // A drop list whose items carry the numbers stored (as qlonglong): it shows the item of the stored
@@ -93,6 +94,9 @@ public:
     // Shows that `edit` does not read (" Неверное значение в поле «Сумма» !| Ожидается ...") and
     // puts the focus on it.
     void warnUnread(const QLineEdit *edit) const;
+    // Shows that a field holds a value it cannot keep, naming it by its label (by its name in the
+    // table when no control shows it), and puts the focus on its control.
+    void warnBadValue(const BadValue &bad) const;
     // A warning of the form ("Внимание !").
     void warn(const QString &text) const;
 

@@ -5,6 +5,7 @@
 #include "framework/ui/BackgroundJob.h"
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/JobProgress.h"
+#include "store/CountText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,7 +42,7 @@ QString writtenText(const QString &fileName)
 {
     const QFileInfo file(fileName);
     return u" Данные программы сохранены в файл:| %1| Размер файла в байтах: %2"_s.arg(
-        QDir::toNativeSeparators(file.absoluteFilePath()), QLocale(QLocale::Russian, QLocale::Russia).toString(file.size()));
+        QDir::toNativeSeparators(file.absoluteFilePath()), countText(file.size()));
 }
 
 } // namespace

@@ -155,6 +155,37 @@ TEST_F(BikImportInternetTest, WithoutAUsableVersionFileSaysThereIsNoDirectory)
     }
 }
 
+// A server that cannot be reached cannot say that it has no directory.
+TEST_F(BikImportInternetTest, TellsAFailedConnectionFromAServerWithoutTheDirectory)
+{
+    const QString refused = refusedAddress();
+    const QString unreachable = u" Не удалось подключиться к серверам программы в сети Internet:| 127.0.0.1: Сервер не "
+                                u"отвечает на подключение. (Failed to connect to 127.0.0.1 port "_s;
+    struct Case {
+        const char *name;
+        QString first;
+        QString second;
+        QString shownStart;
+    };
+    const Case cases[] = {
+        {"neither reached", refused, refused, unreachable},
+        {"the first reached, without the directory", server.url(u"/one"_s), refused, kNoDirectory},
+        {"the second reached, without the directory", refused, server.url(u"/two"_s), kNoDirectory},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BikImportInternet internet(*store.session, store.box, {c.first, c.second}, temporary.path());
+
+        EXPECT_FALSE(internet.findOffer(1));
+
+        const QString text = store.box.shown().back().text;
+        EXPECT_TRUE(text.startsWith(c.shownStart)) << text.toStdString();
+        if (c.shownStart == unreachable)
+            EXPECT_TRUE(text.endsWith(u")|| Проверьте подключение к сети Internet (и настройки прокси-сервера) и "
+                                      u"повторите загрузку."_s)) << text.toStdString();
+    }
+}
+
 TEST_F(BikImportInternetTest, DownloadsAndImportsTheOffer)
 {
     DistributionFile file;
@@ -188,7 +219,7 @@ TEST_F(BikImportInternetTest, AFailedDownloadChangesNothing)
         {"not found", {404, "gone", false, {}}, HttpDownloadOptions::kDefaultMaxBytes, u"Сервер ответил: 404."_s},
         {"cut short", {200, QByteArray(5000, 'x'), true, {}}, HttpDownloadOptions::kDefaultMaxBytes,
          u"Соединение прервано до конца файла."_s},
-        {"too large", {200, QByteArray(5000, 'x'), false, {}}, 1000, u"Файл больше допустимого размера (1000 байт)."_s},
+        {"too large", {200, QByteArray(5000, 'x'), false, {}}, 1000, u"Файл больше допустимого размера (1\u00A0000 байт)."_s},
         {"silent server", {200, "late", false, 2500ms}, HttpDownloadOptions::kDefaultMaxBytes,
          u"Истекло время ожидания ответа сервера."_s},
     };
@@ -242,7 +273,7 @@ TEST_F(BikImportInternetTest, ADownloadIsWholeOrNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(downloadToFile(c.url, local, c.options), c.reason);
+        EXPECT_EQ(downloadToFile(c.url, local, c.options), DownloadFailure{c.reason});
         EXPECT_EQ(contents(local), "earlier copy");
     }
     EXPECT_FALSE(downloadFile(server.url(u"/cut"_s), local, &store.box, cancelled));

@@ -259,7 +259,7 @@ TEST_F(BikImportTest, FileImportWorksOnACopyAndReportsTheCounts)
 
     EXPECT_EQ(result.banksAfter, kBanks);
     EXPECT_EQ(shown(), QStringList{u" Загрузка справочников с кодами произведена успешно.|| Было записей в справочнике БИК:  0 |"
-                                   u" Стало записей в справочнике БИК: 1,200"_s});
+                                   u" Стало записей в справочнике БИК: 1\u00A0200"_s});
     ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));
     EXPECT_EQ(chosen.readAll(), chosenBytes);
     EXPECT_EQ(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});

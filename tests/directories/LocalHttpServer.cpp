@@ -19,6 +19,15 @@ QByteArray statusLine(int status)
 
 } // namespace
 
+QString refusedAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 LocalHttpServer::LocalHttpServer()
 {
     std::promise<quint16> port;

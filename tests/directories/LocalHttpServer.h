@@ -48,4 +48,7 @@ private:
     std::thread mThread;
 };
 
+// "http://127.0.0.1:port" of a free port nothing listens on: a connection to it is refused.
+QString refusedAddress();
+
 } // namespace kovrida::test

@@ -221,5 +221,25 @@ TEST_F(FormControlsTest, TabsSwitchByAltDigitAndCtrlTab)
     EXPECT_FALSE(form->mName->isVisible());
 }
 
+// A value the file cannot keep is refused naming the field as the form labels it, with the focus
+// left on it and nothing saved.
+TEST_F(FormControlsTest, AValueTheFileCannotKeepIsToldByTheFieldsLabel)
+{
+    const Record variant = addVariant({1, 3, 1});
+    auto form = open(variant, FormRequest::Change);
+    form->mName->setText(u"Основная 中"_s); // QTest types only ASCII
+    type(Qt::Key_Return);
+
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_FALSE(store.box.shown().empty());
+    EXPECT_EQ(store.box.shown().back().text, u" Значение поля «Наименование» содержит символ «中», которого нет в кодировке "
+                                             u"Windows-1251. Удалите его или замените."_s);
+    EXPECT_EQ(QApplication::focusWidget(), form->mName);
+    setup->clear();
+    setup->record().setInteger(SET::AUTOX, variant.integer(SET::AUTOX));
+    ASSERT_TRUE(setup->get(setup->key("BY_AUTO")));
+    EXPECT_EQ(setup->record().text(SET::NAME), u"Основная"_s);
+}
+
 } // namespace
 } // namespace kovrida

@@ -143,7 +143,7 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(onTop.text(SAV::STRING40_01), u"НДС сверху от суммы платежа"_s);
     EXPECT_EQ(onTop.text(SAV::STRING40_02), u"Добавить"_s);
     EXPECT_EQ(onTop.bytes(SAV::MEMO_01),
-              *toCp1251(u"$Имя_налога_2_12345$ из рачета\u00A0$Проц_2$ равен $Сумма_2_12345$= руб."));
+              *toCp1251(u"$Имя_налога_1_12345$ из расчета\u00A0$Проц_1$ равен $Сумма_1_12345$= руб."));
     EXPECT_EQ(onTop.integer(SAV::BYTE_01), 1);
 
     const Record &project = *byKind[15][2];

@@ -41,8 +41,8 @@ TEST(NewDatabase, StarterRecordsAreAddedOnce)
     auto kindsOfPayment = openTable(*store.session, "Chem");
     EXPECT_EQ(rows(*kindsOfPayment, {"NUMBER", "NAME"}), (QStringList{u"1|Почтой"_s, u"2|Телеграфом"_s, u"3|Электронно"_s}));
     auto templates = openTable(*store.session, "Remark");
-    const QString included = u"НДС в том числе в сумме платежа|В том числе НДС $Проц_1$ $Сумма_1_12345$= руб."_s;
-    const QString onTop = u"НДС сверху от суммы платежа|$Имя_налога_2_12345$ из рачета\u00A0$Проц_2$ равен $Сумма_2_12345$= руб."_s;
+    const QString included = u"НДС в том числе в сумме платежа|В том числе НДС $Проц_2$ $Сумма_2_12345$= руб."_s;
+    const QString onTop = u"НДС сверху от суммы платежа|$Имя_налога_1_12345$ из расчета\u00A0$Проц_1$ равен $Сумма_1_12345$= руб."_s;
     EXPECT_EQ(rows(*templates, {"NUMBER", "NAME", "REMARK", "CALC", "TYPE_INS"}),
               (QStringList{u"1|"_s + included + u"|1|Добавить"_s, u"2|"_s + onTop + u"|1|Добавить"_s,
                            u"3|"_s + included + u"|0|Добавить"_s, u"4|"_s + onTop + u"|0|Добавить"_s}));

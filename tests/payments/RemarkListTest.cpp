@@ -2,6 +2,9 @@
 #include "payments/ui/RemarkList.h"
 
 #include "framework/ui/ListWindow.h"
+#include "framework/ui/RecordListModel.h"
+#include "maintenance/NewDatabase.h"
+#include "payments/ui/OrderSettings.h"
 #include "payments/ui/RemarkForm.h"
 #include "payments/ui/RemarkPanel.h"
 #include "store/Fields.h"
@@ -96,6 +99,39 @@ TEST_F(RemarkListTest, NewTemplateReplacesAndExpandsUnlessTheUserChoosesOtherwis
     EXPECT_EQ(child<QLabel>(*panel, u"insertMode"_s)->text(), u"При выборе Добавить"_s);
     child<QLineEdit>(*panel, u"amount"_s)->setText(u"1180.00"_s);
     EXPECT_EQ(child<QPlainTextEdit>(*panel, u"example"_s)->toPlainText(), u"НДС 180,00"_s);
+}
+
+// The starter templates of a new database, with the taxes of its starter variant: each computes the
+// VAT its name speaks of.
+TEST_F(RemarkListTest, TheStarterTemplatesComputeWhatTheirNamesSay)
+{
+    const DayNumber today = dayNumberFromDate(QDate(2026, 3, 2));
+    ASSERT_EQ(CreateNewBase(*store.session, today).outcome, NewBaseOutcome::Created);
+    taxes = loadOrderSettings(*store.session, today).taxes;
+    auto list = open();
+    auto *panel = list->findChild<RemarkPanel *>();
+    ASSERT_NE(panel, nullptr);
+    child<QLineEdit>(*panel, u"amount"_s)->setText(u"1180.00"_s);
+    struct Case {
+        const char *name;
+        QString example;
+    };
+    const Case cases[] = {
+        {"НДС в том числе в сумме платежа", u"В том числе НДС 18.00 % 180,00= руб."_s},
+        // The example shows the non-breaking space as a plain one.
+        {"НДС сверху от суммы платежа", u"НДС из расчета 18.00 % равен 212,40= руб."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setCurrentTab(0);
+        bool found = false;
+        for (int row = 0; row < list->model().rows() && !found; ++row) {
+            list->view()->setCurrentIndex(list->model().index(row, 0));
+            found = list->currentRecord()->text(REM::NAME) == QString::fromUtf8(c.name);
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(child<QPlainTextEdit>(*panel, u"example"_s)->toPlainText(), c.example);
+    }
 }
 
 TEST_F(RemarkListTest, CopyStartsAsTheCurrentTemplate)

@@ -158,8 +158,8 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
     struct Case { Field field; QString text; const char *explanation; };
     const Case cases[] = {
         {CLI::PAY_1, QStringLiteral("ООО «Рога» 😀"), "нет в кодировке Windows-1251"},
-        {CLI::INN, QString(31, u'7'), "длиннее допустимого: 31 символов при ширине 30"},
-        {CLI::HOME, QStringLiteral("256"), "вне допустимых пределов 0..255"},
+        {CLI::INN, QString(31, u'7'), "поля INN таблицы Clients длиннее допустимого: 31 символов при ширине 30. Сократите его до 30 символов."},
+        {CLI::HOME, QStringLiteral("256"), "(256) вне допустимых пределов. Введите число от 0 до 255."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field.name);
@@ -170,7 +170,7 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
         EXPECT_TRUE(clients->error().driverText.contains(QString::fromUtf8(c.explanation))) << clients->error().driverText.toStdString();
     }
     store.messages.report(clients->error());
-    EXPECT_TRUE(store.wasShown(QStringLiteral("Ошибка добавления записи: Возникла ошибка при создании записи. Ошибка: Недопустимое значение поля (Значение поля CLI:HOME"))) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_TRUE(store.wasShown(QStringLiteral("Ошибка добавления записи: Возникла ошибка при создании записи. Ошибка: Недопустимое значение поля (Значение поля HOME таблицы Clients"))) << store.shownMessages().join(u'\n').toStdString();
 
     EXPECT_EQ(clients->records(), 0);
 
@@ -178,7 +178,7 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
     plat->clear();
     plat->record().setInteger(PLA::PAY, 70000);
     EXPECT_FALSE(plat->add());
-    EXPECT_TRUE(plat->error().driverText.contains(QStringLiteral("PLA:PAY (70000)")));
+    EXPECT_TRUE(plat->error().driverText.contains(QStringLiteral("PAY таблицы Plat (70\u00A0000) вне допустимых пределов"))) << plat->error().driverText.toStdString();
     // Trailing blanks carry no meaning: a value wider only by blanks fits.
     clients->clear();
     clients->record().setText(CLI::INN, QStringLiteral("7707083893") + QString(40, u' '));
