@@ -1,14 +1,10 @@
 #include "shell/HttpDownload.h"
 
 #include "framework/MessageBox.h"
+#include "output/Curl.h"
 #include "store/CountText.h"
 
 #include <QSaveFile>
-
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 
 namespace kovrida {
 
@@ -20,13 +16,6 @@ constexpr char kAllowedProtocols[] = "http,https";
 constexpr long kMaxRedirects = 5;
 // Below this many bytes a second for the stall timeout the server counts as silent.
 constexpr long kStallBytesPerSecond = 1;
-
-struct CurlDeleter {
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
-};
-struct HeaderListDeleter {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
 
 // What the callbacks share with the transfer.
 struct Transfer {
@@ -67,12 +56,6 @@ int reportProgress(void *context, curl_off_t total, curl_off_t received, curl_of
     if (transfer.options.progress)
         transfer.options.progress(qint64(received), qint64(total));
     return 0;
-}
-
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 QString sizeText(qint64 bytes)
@@ -165,15 +148,14 @@ void configure(CURL *curl, const QByteArray &url, curl_slist *headers, Transfer 
 
 std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath, const HttpDownloadOptions &options)
 {
-    initialiseOnce();
     Transfer transfer(localPath, options);
     if (!transfer.file.open(QIODevice::WriteOnly))
         return DownloadFailure{QStringLiteral(u"Не удалось создать файл %1: %2").arg(localPath, transfer.file.errorString())};
-    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlHandle curl = newCurlHandle();
     // Ask every cache on the way, the proxy's included, for a fresh copy.
     curl_slist *headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
-    const std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
+    const CurlList headerList(headers);
     if (!curl || !headers)
         return DownloadFailure{QStringLiteral(u"Не удалось начать загрузку: недостаточно памяти.")};
     configure(curl.get(), url.toUtf8(), headers, transfer);

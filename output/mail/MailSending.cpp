@@ -1,29 +1,17 @@
 #include "output/mail/MailSending.h"
 
+#include "output/Curl.h"
 #include "output/mail/MailMessage.h"
 #include "output/mail/MimeMessage.h"
 #include "output/mail/SmtpSettings.h"
 
 #include <QDateTime>
 
-#include <curl/curl.h>
-
 #include <cstring>
-#include <memory>
-#include <mutex>
 
 namespace kovrida {
 
 namespace {
-
-struct CurlDeleter {
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
-};
-struct ListDeleter {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-using CurlList = std::unique_ptr<curl_slist, ListDeleter>;
 
 // The message as libcurl reads it, in pieces.
 struct Upload {
@@ -50,12 +38,6 @@ size_t discard(char *, size_t size, size_t count, void *)
 int checkCancel(void *cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<const std::atomic<bool> *>(cancel)->load() ? 1 : 0;
-}
-
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 QByteArray serverUrl(const SmtpSettings &settings)
@@ -97,8 +79,7 @@ MailResult resultOf(CURLcode code)
 // A transfer set up for the server and the login of `settings`.
 CurlHandle connection(const SmtpSettings &settings, const MailSendOptions &options, char *errorText)
 {
-    initialiseOnce();
-    CurlHandle curl(curl_easy_init());
+    CurlHandle curl = newCurlHandle();
     if (!curl)
         return curl;
     CURL *c = curl.get();
