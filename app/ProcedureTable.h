@@ -1,11 +1,14 @@
 #pragma once
 
+class QString;
+
 namespace kovrida {
 
 class MainFrame;
 class Procedures;
 
-// Registers every procedure the program has with the frame's commands.
-void registerProcedures(Procedures &procedures, MainFrame &frame);
+// Registers every procedure the program has with the frame's commands; temporary files of the
+// procedures go to `temporaryFolder` (ending with a separator).
+void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder);
 
 } // namespace kovrida

@@ -1,5 +1,7 @@
 #include "output/archive/ArchiveFormat.h"
 
+#include "output/ReportPreferences.h"
+
 #include <QSettings>
 
 namespace kovrida {
@@ -13,17 +15,10 @@ constexpr int kEarliestPdfVersion = 1;
 
 QString formatKey(const QString &report)
 {
-    return report + u'/' + kFormatValue;
+    return reportPreferencesGroup(report) + u'/' + kFormatValue;
 }
 
 } // namespace
-
-ArchiveFormat archiveFormat(int code)
-{
-    if (code < static_cast<int>(kFirstArchiveFormat) || code > static_cast<int>(kLastArchiveFormat))
-        return kFirstArchiveFormat;
-    return static_cast<ArchiveFormat>(code);
-}
 
 QString archivedDocumentExtension(int version)
 {
@@ -42,9 +37,8 @@ QString archivedDocumentExtension(int version)
 
 ArchiveFormat loadArchiveFormat(QSettings &preferences, const QString &report)
 {
-    bool number = false;
-    const int code = preferences.value(formatKey(report)).toInt(&number);
-    return archiveFormat(number ? code : 0);
+    return static_cast<ArchiveFormat>(storedChoice(preferences, formatKey(report), static_cast<int>(kFirstArchiveFormat),
+                                                   static_cast<int>(kLastArchiveFormat)));
 }
 
 void saveArchiveFormat(QSettings &preferences, const QString &report, ArchiveFormat format)

@@ -24,10 +24,6 @@ inline constexpr ArchiveFormat kLastArchiveFormat = ArchiveFormat::WriterDoc;
 // opened.
 inline constexpr int kArchiveFileMark = 137;
 
-// The format of a stored code; the first format for a code outside the range (a missing or damaged
-// choice).
-ArchiveFormat archiveFormat(int code);
-
 // The extension, with its dot, of the document of a RAR:VERSION code: ".pdf" for 3 and 5 (and the 1
 // of the earliest archives), ".odt" for 4, ".xps" for 6, ".doc" for any other.
 QString archivedDocumentExtension(int version);

@@ -1,5 +1,6 @@
 // The report archive: a report kept as a document with its record, opened again behind its password
 // and the checks of its file, and deleted all together or not at all, files included.
+#include "output/ReportPreferences.h"
 #include "output/archive/ArchiveDeletion.h"
 #include "output/archive/ArchiveFormat.h"
 #include "output/archive/ArchivedFile.h"
@@ -195,7 +196,7 @@ TEST(ArchiveFormat, ExtensionsAndStoredChoices)
     EXPECT_EQ(loadArchiveFormat(preferences, u"Реестр"_s), ArchiveFormat::WriterPdf);
     EXPECT_EQ(loadArchiveFormat(preferences, u"Выписка"_s), ArchiveFormat::WordDoc) << "kept per report";
     for (const QVariant &stored : {QVariant(8), QVariant(1), QVariant(u"x"_s)}) {
-        preferences.setValue(u"Реестр/_FormatRArchive_"_s, stored);
+        preferences.setValue(reportPreferencesGroup(u"Реестр"_s) + u"/_FormatRArchive_"_s, stored);
         EXPECT_EQ(loadArchiveFormat(preferences, u"Реестр"_s), ArchiveFormat::WordDoc) << stored.toString().toStdString();
     }
 }
