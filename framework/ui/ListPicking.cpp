@@ -35,8 +35,10 @@ protected:
             option->features |= QStyleOptionViewItem::HasCheckIndicator;
             option->checkState = Qt::Checked;
         }
-        if (mPicking.isRangeStart(record))
+        if (mPicking.isRangeStart(record)) {
             option->backgroundBrush = kRangeStartColour;
+            option->state &= ~QStyle::State_Selected; // the colour shows on the highlighted row too
+        }
     }
 
 private:

@@ -38,6 +38,9 @@ public:
     // Forgets the pick of a record (one that is gone).
     void unpick(const Record &record);
 
+    // Reads the list again and forgets the range being picked (F5).
+    void refresh();
+
 signals:
     void countChanged(int count);
 
@@ -52,7 +55,6 @@ private:
     void invert(const Record &record);
     void pickRange(int target);
     int rowOf(const Record &record);
-    void refresh();
     void changed();
 
     ListWindow &mList;

@@ -156,7 +156,7 @@ void ReportArchiveWindow::buildMenu()
     connect(view(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(this);
         menu.addAction(u" Просмотр\tEnter"_s, this, &ReportArchiveWindow::viewReport);
-        menu.addAction(u" Обновить\tF5"_s, this, [this] { refresh(); });
+        menu.addAction(u" Обновить\tF5"_s, mPicking, &ListPicking::refresh);
         menu.addAction(u" Удалить\tDel"_s, this, &ReportArchiveWindow::deleteReports);
         menu.exec(view()->viewport()->mapToGlobal(at));
     });

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,28 @@ TEST_F(ArchiveListTest, PicksWithKeysAndRangesAndCountsThemInTheTitle)
     type(Qt::Key_F8);
     type(Qt::Key_F8);
     EXPECT_EQ(list.windowTitle(), u"Архив отчетов ( выбрано: 2 )"_s);
+
+    // The mouse: Ctrl+click picks the row under the pointer; Shift+click starts a range there, its
+    // mark drawn light red, and ends it on another row.
+    const auto cell = [&](int row) { return view().visualRect(list.model().index(row, 0)); };
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ControlModifier, cell(2).center());
+    EXPECT_EQ(list.windowTitle(), u"Архив отчетов ( выбрано: 3 )"_s);
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(2).center());
+    // The mark cell of a range's first row is mostly light red around its tick.
+    const auto lightRedShare = [&](int row) {
+        const QImage shown = view().viewport()->grab().toImage();
+        const QRect area = cell(row);
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                red += shown.pixelColor(x, y) == QColor(255, 128, 128) ? 1 : 0;
+        }
+        return double(red) / (area.width() * area.height());
+    };
+    EXPECT_GT(lightRedShare(2), 0.3);
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(0).center());
+    EXPECT_EQ(list.windowTitle(), u"Архив отчетов"_s);
+    EXPECT_EQ(lightRedShare(2), 0.0) << "the range is forgotten";
     EXPECT_EQ(told(), QStringList{});
 }
 
