@@ -9,6 +9,7 @@
 #include "output/report/SampleReport.h"
 #include "output/ui/ArchiveContext.h"
 #include "output/ui/ArchiveReportDialog.h"
+#include "output/ui/DateField.h"
 #include "output/ui/ReportArchiveWindow.h"
 #include "store/Fields.h"
 #include "tests/payments/Typing.h"
@@ -174,6 +175,15 @@ TEST_F(ArchiveListTest, ShowsThePeriodAndFindsByNameAndRemark)
     type(Qt::Key_Return);
     EXPECT_EQ(list.model().rows(), 2);
     EXPECT_EQ(list.model().cellText(0, 3).trimmed(), u"Реестр за январь"_s);
+
+    // A start typed 40 days back takes in the old report too.
+    QLineEdit *start = list.findChild<DateField *>(u"periodStart"_s)->editor();
+    start->setFocus();
+    start->selectAll();
+    test::typeText(formatDate(kToday - 40).remove(u'.'));
+    type(Qt::Key_Tab);
+    EXPECT_EQ(list.model().rows(), 3);
+    EXPECT_EQ(list.model().cellText(0, 3).trimmed(), u"Старый реестр"_s);
 }
 
 TEST_F(ArchiveListTest, PicksWithKeysAndRangesAndCountsThemInTheTitle)
