@@ -7,6 +7,7 @@
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
+#include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
 #include "payments/ui/PaymentsProcedures.h"
@@ -33,9 +34,10 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;
     });
-    procedures.add(QStringLiteral("Browse_RArchive"), [temporaryFolder](const ProcedureStart &start) -> QWidget * {
+    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
-            return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporaryFolder});
+            return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});
         });
     });
 }

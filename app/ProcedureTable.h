@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include <QString>
 
 namespace kovrida {
 
@@ -8,7 +8,7 @@ class MainFrame;
 class Procedures;
 
 // Registers every procedure the program has with the frame's commands; temporary files of the
-// procedures go to `temporaryFolder` (ending with a separator).
-void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder);
+// procedures go to `temporaryFolder` (ending with a separator), the system's folder when none is given.
+void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder = {});
 
 } // namespace kovrida

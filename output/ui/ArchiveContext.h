@@ -2,6 +2,7 @@
 
 #include "framework/ui/WindowContext.h"
 #include "output/DateDialogContext.h"
+#include "output/office/OpenDocument.h"
 
 #include <QString>
 
@@ -9,18 +10,15 @@
 
 namespace kovrida {
 
-// Shows a document to the user with the program the desktop opens its kind of file with.
-using DocumentOpener = std::function<void(const QString &file)>;
-
-// The desktop's way: the file's program, started on its own.
-void openWithDesktop(const QString &file);
+// Shows a document to the user; whether it could.
+using DocumentOpener = std::function<bool(const QString &file)>;
 
 // What the windows of the report archive work with.
 struct ArchiveContext {
     WindowContext window;          // the archive's table opens through its session; messages go to its box
     DateDialogContext dates;       // the working date: the date of archiving, the list's period and calendars
     QString temporaryFolder;       // ends with a separator (temporaryFolder())
-    DocumentOpener openDocument = openWithDesktop;
+    DocumentOpener showDocument = openDocument; // the desktop's program for the kind of file
 };
 
 } // namespace kovrida

@@ -211,7 +211,7 @@ void ReportArchiveWindow::viewReport()
     if (copy.sizeChanged)
         mContext.window.box.show(noticeRequest(u" Внимание ! Нарушен размер файла с архивом отчета !"_s, MessageIcon::Warning));
     switch (copy.result) {
-    case Result::Copied: mContext.openDocument(copy.file); return;
+    case Result::Copied: mContext.showDocument(copy.file); return;
     case Result::FileMissing: tell(u" Нет доступа к файлу: "_s + copy.file + u" !"_s); return;
     case Result::WrongPassword: tell(u" Неправильно указан пароль для просмотра отчета !"_s); return;
     case Result::SizeUnknown: tell(u" Ошибка определнения длины файла файла !"_s); return;

@@ -52,7 +52,10 @@ protected:
     ArchiveContext context()
     {
         return {{*store.session, store.messages, store.box}, {kToday, kToday - 30}, temporary,
-                [this](const QString &file) { opened << file; }};
+                [this](const QString &file) {
+                    opened << file;
+                    return true;
+                }};
     }
 
     std::int64_t archive(const QString &name, const QString &password, DayNumber date = kToday)
