@@ -3,10 +3,13 @@
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
+#include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
+#include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
+#include "output/ui/ReportArchiveWindow.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
@@ -16,7 +19,7 @@
 
 namespace kovrida {
 
-void registerProcedures(Procedures &procedures, MainFrame &frame)
+void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder)
 {
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures);
@@ -30,6 +33,12 @@ void registerProcedures(Procedures &procedures, MainFrame &frame)
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;
+    });
+    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
+        return startSessionWindow(start, [&](WindowContext context) {
+            return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});
+        });
     });
 }
 

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
         return kovrida::firstStartHint(session);
     };
     kovrida::MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return QTime::currentTime().hour(); }, hint});
-    kovrida::registerProcedures(procedures, frame);
+    kovrida::registerProcedures(procedures, frame, context.temporaryFolder);
     frame.show();
     QTimer::singleShot(0, &frame, &kovrida::MainFrame::greet);
     return app.exec();

@@ -4,6 +4,7 @@
 #include "directories/ui/ClientForm.h"
 #include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/RecordListModel.h"
+#include "framework/ui/UpperCaseTyping.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -161,12 +162,7 @@ void ClientListWindow::buildBar(WindowContext context)
     mSearch->setStyleSheet(QStringLiteral("QLineEdit:focus { background: rgb(224, 255, 224); }"));
     mSearch->installEventFilter(this);
     searchLabel->setBuddy(mSearch);
-    // The fields are searched upper-cased: the search is typed so too.
-    connect(mSearch, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int cursor = mSearch->cursorPosition();
-        mSearch->setText(text.toUpper());
-        mSearch->setCursorPosition(cursor);
-    });
+    typeInUpperCase(mSearch);
     auto *clear = new QPushButton(QStringLiteral("X"), bar);
     clear->setToolTip(QStringLiteral("Очистить поле поиска [CTRL + E]"));
     clear->setAutoDefault(false);

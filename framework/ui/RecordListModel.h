@@ -63,6 +63,9 @@ public:
     // The text a cell shows.
     QString cellText(int row, int column) const;
 
+    // Whether two records are one (by the table's identity key; all fields when it has none).
+    bool sameRecord(const Record &a, const Record &b) const;
+
     bool canFetchEarlier() const { return mMoreAbove; }
     // Reads rows above the first one; returns how many were added at the top.
     int fetchEarlier();
@@ -91,7 +94,6 @@ private:
     Record bound(const std::function<void(Record &)> &set, bool after) const;
     void appendBelow();
     int prependAbove();
-    bool sameRecord(const Record &a, const Record &b) const;
 
     Session &mSession;
     RecordMessages &mMessages;
