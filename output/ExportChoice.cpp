@@ -19,22 +19,28 @@ const QString kShowDocumentKey = QStringLiteral("_FormatShowDocument_");
 struct FormatExtension {
     ExportFormat format;
     const char16_t *extension;
+    const char16_t *fileFilter;
 };
 
 constexpr FormatExtension kExtensions[] = {
-    {ExportFormat::Doc, u".doc"},
-    {ExportFormat::Odt, u".odt"},
-    {ExportFormat::Pdf, u".pdf"},
-    {ExportFormat::Xps, u".xps"},
+    {ExportFormat::Doc, u".doc", u"Microsoft Word 2003 (*.doc)"},
+    {ExportFormat::Odt, u".odt", u"OO / Libre Writer (*.odt)"},
+    {ExportFormat::Pdf, u".pdf", u"Adobe Acrobat/Reader (*.pdf)"},
+    {ExportFormat::Xps, u".xps", u"XML Paper Specification (*.xps)"},
 };
+
+const FormatExtension &known(ExportFormat format)
+{
+    for (const FormatExtension &entry : kExtensions) {
+        if (entry.format == format)
+            return entry;
+    }
+    return kExtensions[0];
+}
 
 QString extensionOf(ExportFormat format)
 {
-    for (const FormatExtension &known : kExtensions) {
-        if (known.format == format)
-            return QString::fromUtf16(known.extension);
-    }
-    return {};
+    return QString::fromUtf16(known(format).extension);
 }
 
 // The name with the extension of its format in place of the one it has.
@@ -74,19 +80,22 @@ void saveExportChoice(QSettings &preferences, const QString &reportName, const E
 
 std::variant<QString, ExportRefusal> exportExtension(ExportProgram program, ExportFormat format)
 {
-    if (format != ExportFormat::Xps)
-        return extensionOf(format);
-    if (program == ExportProgram::Writer)
+    if (format == ExportFormat::Xps && program == ExportProgram::Writer)
         return ExportRefusal{QStringLiteral(" Экспорт отчета в формат XPS доступен только через MS Word !")};
-    return ExportRefusal{QStringLiteral(" Формат XPS на этой системе не поддерживается. Выберите DOC, ODT или PDF !")};
+    return extensionOf(format);
+}
+
+QString exportFileFilter(ExportFormat format)
+{
+    return QString::fromUtf16(known(format).fileFilter);
 }
 
 std::optional<ExportFormat> formatOfFile(const QString &fileName)
 {
     const QString suffix = u'.' + QFileInfo(fileName).suffix().toLower();
-    for (const FormatExtension &known : kExtensions) {
-        if (suffix == QString::fromUtf16(known.extension))
-            return known.format;
+    for (const FormatExtension &entry : kExtensions) {
+        if (suffix == QString::fromUtf16(entry.extension))
+            return entry.format;
     }
     return std::nullopt;
 }

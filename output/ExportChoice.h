@@ -41,8 +41,13 @@ struct ExportRefusal {
 };
 
 // The extension (with its point) of a document of `format` made by `program`, or why that program
-// cannot make it: XPS only through Word, and here not at all.
+// cannot make it: XPS only through Word (whether a format can be written at all is the report
+// writer's to say, see reportFileFormat).
 std::variant<QString, ExportRefusal> exportExtension(ExportProgram program, ExportFormat format);
+
+// The format as the file dialog lists it: "Microsoft Word 2003 (*.doc)", "OO / Libre Writer (*.odt)",
+// "Adobe Acrobat/Reader (*.pdf)", "XML Paper Specification (*.xps)".
+QString exportFileFilter(ExportFormat format);
 
 // The format of a chosen file by its extension (letter case ignored); nullopt for none of the four.
 std::optional<ExportFormat> formatOfFile(const QString &fileName);

@@ -42,16 +42,14 @@ TEST_F(ExportChoiceTest, OutOfRangeValuesFallBackToTheFirstChoice)
     EXPECT_EQ(loadExportChoice(mPreferences, u"Отчет"_s), ExportChoice());
 }
 
-TEST_F(ExportChoiceTest, ExtensionsOfTheProgramsAndTheRefusedXps)
+TEST_F(ExportChoiceTest, ExtensionsOfThePrograms_XpsOnlyThroughWord)
 {
     EXPECT_EQ(std::get<QString>(exportExtension(ExportProgram::Word, ExportFormat::Doc)), u".doc"_s);
     EXPECT_EQ(std::get<QString>(exportExtension(ExportProgram::Writer, ExportFormat::Odt)), u".odt"_s);
     EXPECT_EQ(std::get<QString>(exportExtension(ExportProgram::Writer, ExportFormat::Pdf)), u".pdf"_s);
     EXPECT_EQ(std::get<ExportRefusal>(exportExtension(ExportProgram::Writer, ExportFormat::Xps)).message,
               u" Экспорт отчета в формат XPS доступен только через MS Word !"_s);
-    const QString refusedByWord = std::get<ExportRefusal>(exportExtension(ExportProgram::Word, ExportFormat::Xps)).message;
-    for (const QString format : {u"DOC"_s, u"ODT"_s, u"PDF"_s})
-        EXPECT_TRUE(refusedByWord.contains(format)) << refusedByWord.toStdString();
+    EXPECT_EQ(std::get<QString>(exportExtension(ExportProgram::Word, ExportFormat::Xps)), u".xps"_s);
 }
 
 TEST_F(ExportChoiceTest, TargetByFolder)
