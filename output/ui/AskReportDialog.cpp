@@ -1,5 +1,6 @@
 #include "output/ui/AskReportDialog.h"
 
+#include "framework/ButtonCaptions.h"
 #include "framework/ui/HelpViewer.h"
 #include "output/UserPreferences.h"
 #include "output/ui/PeriodFields.h"
@@ -61,10 +62,10 @@ AskReportDialog::AskReportDialog(const ReportStartRequest &request, const Report
       mPrinterName(QPrinterInfo::defaultPrinterName())
 {
     setWindowTitle(u"Создать отчет ?"_s);
-    auto *yes = new QPushButton(u"&1. Да"_s, this);
+    auto *yes = new QPushButton(buttonCaption(StandardButton::Yes), this);
     yes->setObjectName(u"yes"_s);
     yes->setDefault(true);
-    auto *no = sideButton(u"&2. Нет"_s, u"no"_s, this);
+    auto *no = sideButton(buttonCaption(StandardButton::No), u"no"_s, this);
     auto *help = sideButton(u"Справка"_s, u"help"_s, this);
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);
@@ -193,7 +194,7 @@ void AskReportDialog::showFont()
 void AskReportDialog::showPrinter()
 {
     mPrinter->setText(mPrinterName.isEmpty() ? u"(не выбран)"_s : mPrinterName);
-    const PrinterStatusText status = printerStatusText(mPrinterName.isEmpty() ? std::nullopt : mPrinterStatus(mPrinterName));
+    const PrinterStatusText status = printerStatusText(mPrinterStatus(mPrinterName));
     mStatus->setText(status.text);
     paintText(mStatus, status.colour);
 }

@@ -183,6 +183,13 @@ TEST_F(PreviewWindowTest, PagingByKeysAndSheetsAtATime)
 
     QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
     EXPECT_TRUE(window.grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/preview-window.png")));
+
+    auto *pages = child<QWidget>(window, u"pages"_s);
+    const int width = pages->width();
+    trigger(u"zoom200"_s);
+    EXPECT_GT(pages->width(), width * 19 / 10) << "twice the paper on the screen";
+    trigger(u"zoom50"_s);
+    EXPECT_LT(pages->width(), width * 6 / 10);
 }
 
 TEST_F(PreviewWindowTest, PrintsAllTheCurrentOrTheChosenPages)
