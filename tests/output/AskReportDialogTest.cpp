@@ -76,9 +76,9 @@ TEST_F(AskReportDialogTest, OpensOnTheStoredChoicesAndKeepsWhatIsChosen)
         EXPECT_EQ(dateShown(dialog, u"start"_s), u"01.04.2024"_s);
         QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
         EXPECT_TRUE(dialog.grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/ask-report.png")));
-        auto *yes = child<QPushButton>(dialog, u"yes"_s);
-        EXPECT_EQ(yes->text(), u"&1. Да"_s);
-        yes->click();
+        EXPECT_EQ(child<QPushButton>(dialog, u"yes"_s)->text(), u"&1. Да"_s);
+        test::type(Qt::Key_1, Qt::AltModifier);
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isVisible(); })) << "Alt+1 starts the report";
     });
     ASSERT_TRUE(started);
     EXPECT_EQ(started->choice.fontName, u"Liberation Sans"_s);
@@ -112,8 +112,8 @@ TEST_F(AskReportDialogTest, CancellingKeepsNothing)
     const auto started = ask({u"Реестр"_s, true, {}}, [](QDialog &dialog) {
         auto *no = child<QPushButton>(dialog, u"no"_s);
         EXPECT_EQ(no->text(), u"&2. Нет"_s);
-        no->click();
-        EXPECT_FALSE(dialog.isVisible());
+        test::type(Qt::Key_2, Qt::AltModifier);
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isVisible(); })) << "Alt+2 cancels";
     });
     EXPECT_FALSE(started);
     EXPECT_FALSE(stored(u"Destinations"_s).isValid());
