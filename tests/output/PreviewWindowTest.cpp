@@ -216,6 +216,25 @@ TEST_F(PreviewWindowTest, PrintsAllTheCurrentOrTheChosenPages)
     EXPECT_EQ(printedPages(), (QStringList{u"Страница 2"_s, u"Страница 4"_s}));
 }
 
+TEST_F(PreviewWindowTest, CopiesCollatedAsTheReportStartDialogLeftThem)
+{
+    PreviewServices services;
+    services.printing.copies = 2;
+    services.printing.collate = true;
+    open(sampleReport(2), services);
+    trigger(u"printAll"_s);
+    EXPECT_EQ(printedPages(), (QStringList{u"Страница 1"_s, u"Страница 2"_s, u"Страница 1"_s, u"Страница 2"_s}));
+}
+
+TEST_F(PreviewWindowTest, UncollatedCopiesRepeatEachPage)
+{
+    PreviewServices services;
+    services.printing.copies = 2;
+    open(sampleReport(2), services);
+    trigger(u"printAll"_s);
+    EXPECT_EQ(printedPages(), (QStringList{u"Страница 1"_s, u"Страница 1"_s, u"Страница 2"_s, u"Страница 2"_s}));
+}
+
 TEST_F(PreviewWindowTest, PageSelectionKeepsTheDialogOpenOnBadInputAndResets)
 {
     open();
