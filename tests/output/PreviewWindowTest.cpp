@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +288,26 @@ TEST_F(PreviewWindowTest, ViewsAreWrittenToFreshTemporaryFilesAndOpened)
     EXPECT_LT(written.indexOf(u"Страница 1 из 2"_s), written.indexOf(u"Страница 2 из 2"_s));
     EXPECT_GE(written.indexOf(u"Страница 1 из 2"_s), 0);
     EXPECT_TRUE(test::pdfText(mOpened[2]).contains(u"Страница 2 из 2"_s));
+}
+
+TEST_F(PreviewWindowTest, SaveAsWritesTheFormatOfTheNameGiven)
+{
+    open(sampleReport(2));
+    const QString saved = mFolder.file(u"отчет.txt"_s);
+    test::ModalScript save([&](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Сохранение отчета"_s);
+        auto &files = static_cast<QFileDialog &>(dialog);
+        auto *name = child<QLineEdit>(files, u"fileNameEdit"_s);  // Qt's own name of the field
+        name->setFocus();
+        name->setText(saved);
+        test::type(Qt::Key_Return);
+    });
+    trigger(u"saveAs"_s);
+    EXPECT_TRUE(save.played());
+    QFile text(saved);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(u"Страница 2 из 2"_s));
+    EXPECT_TRUE(mBox.shown().empty());
 }
 
 TEST_F(PreviewWindowTest, EmailAndArchiveGoToTheirServicesWithThePageShown)
