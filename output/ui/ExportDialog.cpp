@@ -259,10 +259,11 @@ void ExportDialog::start(const QString &target, const ExportChoice &chosen)
     const PageFilter filter = pageFilter();
     mJob = new BackgroundJob(StorePaths{}, mBox,
                              [this, target, filter](Session &, MessageBox &, const ProgressReport &progress,
-                                                    const std::atomic<bool> &) {
+                                                    const std::atomic<bool> &cancel) {
                                  const auto total = static_cast<std::int64_t>(filter.pages(int(mReport.pages.size())).size());
                                  progress(0, total);
-                                 mResult = exportReport(mReport, filter, target);
+                                 const auto placed = [&progress](int page, int pageCount) { progress(page, pageCount); };
+                                 mResult = exportReport(mReport, filter, target, placed, &cancel);
                                  progress(total, total);
                              },
                              this);

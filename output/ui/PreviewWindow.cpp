@@ -216,7 +216,7 @@ void PreviewWindow::exportDocument(const ExportPreset &preset)
     const ExportFolders folders{mServices.temporaryFolder,
                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)};
-    ExportDialog dialog(mReport, currentPage(), preset, folders, mBox, mServices.openDocument, this);
+    ExportDialog dialog(mReport, currentPage(), preset, folders, mBox, mServices.openFile, this);
     dialog.exec();
 }
 
@@ -242,7 +242,7 @@ void PreviewWindow::view(const QString &extension)
         tell(written.failure->message);
         return;
     }
-    if (!mServices.openDocument(file))
+    if (!mServices.openFile(file))
         tell(u" Невозможно открыть файл: "_s + file);
 }
 

@@ -3,6 +3,7 @@
 #include "output/DocumentOpener.h"
 #include "output/PrintSettings.h"
 #include "output/ExportChoice.h"
+#include "output/office/OpenDocument.h"
 #include "output/report/ReportPage.h"
 
 #include <QMainWindow>
@@ -21,11 +22,11 @@ struct ExportPreset;
 
 // What the preview hands to others: the e-mail window (F8) and the archive dialog (F9), each given
 // the preview as the parent, the report and the page shown; an item whose service is not given is
-// disabled. Documents made for viewing go to the temporary folder and are opened by `openDocument`.
+// disabled. Documents made for viewing go to the temporary folder and are opened by `openFile`.
 struct PreviewServices {
     std::function<void(QWidget *window, const Report &report, int currentPage)> sendByMail;
     std::function<void(QWidget *window, const Report &report, int currentPage)> addToArchive;
-    DocumentOpener openDocument = openWithDesktop;
+    DocumentOpener openFile = openDocument;
     QString temporaryFolder;  // ends with a separator
     PrintSettings printing;
 };

@@ -41,7 +41,7 @@ protected:
     {
         services.temporaryFolder = mFolder.path() + u'/';
         services.printing.pdfFile = mPrinted;
-        services.openDocument = [this](const QString &path) {
+        services.openFile = [this](const QString &path) {
             mOpened << path;
             return true;
         };
