@@ -1,7 +1,7 @@
 #include "output/ui/DayCounterDialog.h"
 
 #include "output/ui/DateField.h"
-#include "output/ui/PeriodDialog.h"
+#include "output/ui/PeriodFields.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -44,39 +44,17 @@ DayCounterDialog::DayCounterDialog(const Period &period, const DateDialogContext
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(close, 0, Qt::AlignRight);
-    connect(mStart, &DateField::dateEntered, this, [this](DayNumber start) { showPeriod(mPeriod.withStart(start)); });
-    connect(mEnd, &DateField::dateEntered, this, [this](DayNumber end) { showPeriod(mPeriod.withEnd(end)); });
+    connect(mPeriodFields, &PeriodFields::periodEntered, this, &DayCounterDialog::showPeriod);
     showPeriod(mPeriod);
-    mStart->setFocus();
-}
-
-QLayout *DayCounterDialog::createPeriodRow()
-{
-    mStart = new DateField(mContext, this);
-    mEnd = new DateField(mContext, this);
-    mStart->setObjectName(QStringLiteral("start"));
-    mEnd->setObjectName(QStringLiteral("end"));
-    auto *startLabel = new QLabel(QStringLiteral("Период &с:"), this);
-    auto *endLabel = new QLabel(QStringLiteral("п&о:"), this);
-    startLabel->setBuddy(mStart);
-    endLabel->setBuddy(mEnd);
-    auto *choose = new QPushButton(QStringLiteral("&Выбор периода"), this);
-    choose->setAutoDefault(false);
-    connect(choose, &QPushButton::clicked, this, &DayCounterDialog::choosePeriod);
-    auto *row = new QHBoxLayout;
-    row->addWidget(startLabel);
-    row->addWidget(mStart);
-    row->addWidget(endLabel);
-    row->addWidget(mEnd);
-    row->addWidget(choose);
-    return row;
+    mPeriodFields->startField()->setFocus();
 }
 
 QWidget *DayCounterDialog::createCountsTab()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(createPeriodRow());
+    mPeriodFields = new PeriodFields(mPeriod, mContext, page);
+    layout->addWidget(mPeriodFields);
     mTotal = new QLabel(page);
     layout->addWidget(mTotal);
     auto *weekdays = new QFormLayout;
@@ -123,18 +101,10 @@ QWidget *DayCounterDialog::createCalendarGroup()
     return group;
 }
 
-void DayCounterDialog::choosePeriod()
-{
-    Period chosen = mPeriod;
-    if (askPeriod(chosen.start, chosen.end, mContext, this))
-        showPeriod(chosen);
-}
-
 void DayCounterDialog::showPeriod(const Period &period)
 {
     mPeriod = period;
-    mStart->setDate(period.start);
-    mEnd->setDate(period.end);
+    mPeriodFields->setPeriod(period);
     const DayCounts counts = countDays(period);
     mTotal->setText(QStringLiteral("Кол-во дней в периоде: ") + QString::number(counts.total));
     for (int isoDay = 1; isoDay <= kDaysInWeek; ++isoDay)

@@ -12,7 +12,7 @@ class QLabel;
 
 namespace kovrida {
 
-class DateField;
+class PeriodFields;
 
 // The day counter "Расчет кол-ва дней в периоде": on the tab " &Параметры" the period with its
 // calendars and the period dialog ("Выбор &периода"), the number of days in it, of each weekday,
@@ -29,17 +29,14 @@ public:
     Period period() const { return mPeriod; }
 
 private:
-    QLayout *createPeriodRow();
     QWidget *createCountsTab();
     QWidget *createWeekGroup(const QString &title, QLabel *&working, QLabel *&off);
     QWidget *createCalendarGroup();
-    void choosePeriod();
     void showPeriod(const Period &period);
 
     DateDialogContext mContext;
     Period mPeriod;
-    DateField *mStart = nullptr;
-    DateField *mEnd = nullptr;
+    PeriodFields *mPeriodFields = nullptr;
     QLabel *mTotal = nullptr;
     std::array<QLabel *, kDaysInWeek> mWeekdays{};
     QLabel *mFiveDayWorking = nullptr;

@@ -2,13 +2,13 @@
 #include "output/report/PageFilter.h"
 #include "output/report/ReportExport.h"
 #include "output/report/TextFit.h"
+#include "tests/output/PdfTools.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -19,23 +19,9 @@ namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString &pdf)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
-
-QString pdfInfo(const QString &pdf)
-{
-    return run(QStringLiteral("pdfinfo"), {pdf});
-}
+using test::pdfInfo;
+using test::pdfText;
+using test::run;
 
 int darkPixels(const QImage &image, const QRect &area)
 {
