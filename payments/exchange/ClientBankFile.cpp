@@ -47,7 +47,11 @@ QString partyTitle(const Record &party)
 
 void ClientBankFile::addLine(const QString &line)
 {
-    const QString written = clipBlanks(line.left(kLineWidth));
+    // A line break left in a value (the format joins only the first ten of a purpose) would split
+    // the line and break the file: it is written as a blank.
+    QString oneLine = line;
+    oneLine.replace(QStringLiteral(u"\r\n"), QStringLiteral(u" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString written = clipBlanks(oneLine.left(kLineWidth));
     // Every text the store holds fits the code page; what the expansion of a purpose adds may not.
     const std::optional<QByteArray> bytes = toCp1251(written);
     mBytes += bytes ? *bytes : toCp1251(fitToCp1251(written)).value_or(QByteArray());

@@ -150,10 +150,12 @@ TEST_F(ProgramWindowsTest, TheCaptionFollowsTheCurrentVariantAndTheEnterprisesNa
     ASSERT_EQ(name->toPlainText(), u"Поставщик"_s);
     name->selectAll();
     name->insertPlainText(u"ООО «Ясень»"_s);
+    // The starter supplier's requisites are not valid: the card asks once, and "Да" keeps it as it is.
     QTest::mouseClick(child<QPushButton>(*card, u"ok"_s), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([this] { return frame->windowTitle() == u"Kovrida -> (ООО «Ясень»)"_s; }))
         << frame->windowTitle().toStdString();
-    EXPECT_TRUE(store.box.shown().empty()) << store.shownMessages().join(u'\n').toStdString();
+    ASSERT_EQ(store.box.shown().size(), 1u) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_TRUE(store.wasShown(u"Сохранить карточку как есть ?"_s));
 }
 
 } // namespace

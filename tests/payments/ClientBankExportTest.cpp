@@ -155,6 +155,19 @@ TEST(ClientBankExport, LineBreaksOfThePurposeBecomeBlanksAndOneAtTheStartGoes)
     EXPECT_EQ(valueOf(lines, u"НазначениеПлатежа"_s), u"Оплата за товар"_s);
 }
 
+TEST(ClientBankExport, LineBreaksBeyondTheJoinedOnesNeverSplitALineOfTheFile)
+{
+    Exchange x;
+    const QString purpose = u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\nза товар"_s;
+    const QStringList lines = x.exportLines({x.plain(x.fixture.enterprise, x.fixture.supplier, purpose)});
+    EXPECT_EQ(valueOf(lines, u"НазначениеПлатежа"_s), u"1 2 3 4 5 6 7 8 9 10 11 12 за товар"_s);
+    const QStringList keywords{u"1CClientBankExchange"_s, u"КонецДокумента"_s, u"КонецФайла"_s, QString()};
+    for (const QString &line : lines) {
+        EXPECT_TRUE(line.contains(u'=') || keywords.contains(line)) << "a line split off a value: " << line.toStdString();
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
+    }
+}
+
 TEST(ClientBankExport, LongPurposeIsCutWithItsLineButKeptWholeInTheFiveSlices)
 {
     Exchange x;
