@@ -77,6 +77,15 @@ void ListPicking::unpick(const Record &record)
 
 bool ListPicking::eventFilter(QObject *watched, QEvent *event)
 {
+    // F5 and F8 are the list's own, though the frame's menus bind them too: the list takes them first.
+    if (watched == mList.view() && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_F5 || key->key() == Qt::Key_F8)) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == mList.view() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         return keyPressed(key->key(), key->modifiers());

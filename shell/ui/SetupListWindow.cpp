@@ -114,12 +114,17 @@ void SetupListWindow::addVariantButtons()
 
 bool SetupListWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The list takes every key typed in its rows for itself; the variant buttons' keys are taken first.
-    if (watched == view() && event->type() == QEvent::KeyPress) {
+    // The list takes every key typed in its rows for itself, and the frame's menus bind some of the
+    // same keys (F5): the variant buttons' keys are taken before both.
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if (watched == view() && (shortcut || event->type() == QEvent::KeyPress)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         for (const auto &[button, keys] : mVariantButtons) {
             if (button->isVisible() && QKeySequence(key->keyCombination()) == keys) {
-                button->click();
+                if (shortcut)
+                    event->accept();
+                else
+                    button->click();
                 return true;
             }
         }

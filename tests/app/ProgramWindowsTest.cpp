@@ -118,6 +118,18 @@ TEST_F(ProgramWindowsTest, AWindowClosedAndOpenedAgainIsBuiltAfresh)
     EXPECT_TRUE(store.box.shown().empty());
 }
 
+TEST_F(ProgramWindowsTest, TheListsOwnFunctionKeysComeBeforeTheMenusOnes)
+{
+    auto *archive = open<ListWindow>(u"Архив отчетов"_s);
+    ASSERT_NE(archive, nullptr);
+    archive->view()->setFocus();
+    QTest::keyClick(archive->view(), Qt::Key_F5); // the list's refresh, not «Реестр платежек» of the menu
+    QTest::keyClick(archive->view(), Qt::Key_F8); // a range pick on an empty list
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_EQ(store.shownMessages(), QStringList{u"Сообщение:  В текущем списке нет документов !"_s})
+        << store.shownMessages().join(u'\n').toStdString();
+}
+
 TEST_F(ProgramWindowsTest, TheCaptionFollowsTheCurrentVariantAndTheEnterprisesName)
 {
     EXPECT_EQ(frame->windowTitle(), u"Kovrida -> (Свои реквизиты)"_s);
@@ -133,7 +145,7 @@ TEST_F(ProgramWindowsTest, TheCaptionFollowsTheCurrentVariantAndTheEnterprisesNa
     auto *settings = open<ListWindow>(u"Настройки программы"_s);
     ASSERT_NE(settings, nullptr);
     highlight(*settings, 0, u"Для поставщика"_s);
-    QTest::mouseClick(child<QPushButton>(*settings, u"makeCurrent"_s), Qt::LeftButton);
+    QTest::keyClick(settings->view(), Qt::Key_F5); // the list's own F5, not the frame's «Реестр платежек»
     EXPECT_TRUE(QTest::qWaitFor([this] { return frame->windowTitle() == u"Kovrida -> (Поставщик)"_s; }))
         << frame->windowTitle().toStdString();
     closeWith(*settings, u"close"_s);
