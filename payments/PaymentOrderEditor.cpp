@@ -137,20 +137,30 @@ void PaymentOrderEditor::dropDateOnPurpose()
     setPurpose(mRemark.purpose + u' ' + formatDate(date) + QStringLiteral(u" г."));
 }
 
+void PaymentOrderEditor::prepareWritten(Record &plat) const
+{
+    PaymentOrder order(plat);
+    order.rebuildYear();
+    order.setRemark(mRemark);
+}
+
 bool PaymentOrderEditor::save()
 {
     if (readOnly())
         return true;
-    bool done = false;
-    if (mRequest == FormRequest::Delete) {
-        done = mPlat.erase();
-    } else {
-        PaymentOrder order(mPlat.record());
-        order.rebuildYear();
-        order.setRemark(mRemark);
-        done = mPlat.put();
-    }
-    return done;
+    if (mRequest == FormRequest::Delete)
+        return mPlat.erase();
+    prepareWritten(mPlat.record());
+    return mPlat.put();
+}
+
+std::optional<BadValue> PaymentOrderEditor::badValue() const
+{
+    if (readOnly() || mRequest == FormRequest::Delete)
+        return std::nullopt;
+    Record written = mPlat.record();
+    prepareWritten(written);
+    return written.badValue();
 }
 
 StoreError PaymentOrderEditor::error() const

@@ -5,6 +5,7 @@
 #include "payments/ExpandPurpose.h"
 #include "payments/PaymentOrderDefaults.h"
 #include "payments/PaymentOrderRemark.h"
+#include "store/Record.h"
 #include "store/Dates.h"
 #include "store/StoreError.h"
 
@@ -83,9 +84,14 @@ public:
     // values as they were; returns false then, and error() says why.
     bool save();
     StoreError error() const;
+    // A value the order cannot keep, as "Да" would write it (PLA:REMARK_1 rebuilt); nullopt when every
+    // value fits, and for a viewed or deleted order.
+    std::optional<BadValue> badValue() const;
 
 private:
     std::optional<QString> vatLineText() const;
+    // The year and PLA:REMARK_1 of `plat` rebuilt as the order is written.
+    void prepareWritten(Record &plat) const;
 
     Table &mPlat;
     PaymentOrderDefaults mDefaults;

@@ -760,6 +760,10 @@ void PlatForm::accept()
             mBinding.warnUnread(unread);
             return;
         }
+        if (const auto bad = mEditor.badValue()) {
+            warnBadValue(*bad);
+            return;
+        }
         if (!mEditor.save()) {
             mContext.messages.report(mEditor.error());
             return;
@@ -768,6 +772,17 @@ void PlatForm::accept()
         mBinding.releasePrimed();
     }
     QDialog::accept();
+}
+
+void PlatForm::warnBadValue(const BadValue &bad)
+{
+    // The purpose is kept in PLA:REMARK_1 with the budget indicators; the user knows it by its name.
+    if (bad.field == PLA::REMARK_1.index) {
+        mPurpose->setFocus();
+        mBinding.warn(u' ' + bad.describe(QStringLiteral("«Назначение платежа»")));
+        return;
+    }
+    mBinding.warnBadValue(bad);
 }
 
 void PlatForm::reject()

@@ -80,6 +80,8 @@ private:
     // Reads the fields into the order; the first edit whose text does not read, nullptr when all read.
     const QLineEdit *collect();
     std::optional<Record> fieldsRecord(); // the order as the fields read now; nullopt when one does not read
+    // Tells that the order holds a value it cannot keep, by the field's label, and puts the focus there.
+    void warnBadValue(const BadValue &bad);
     bool commitAmount();
     void commitPurpose();
     void showPurpose();

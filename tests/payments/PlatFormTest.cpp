@@ -184,6 +184,23 @@ TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
     EXPECT_EQ(remarkOf(*order).indicator(BudgetIndicator::Oktmo), u"45000000"_s);
 }
 
+TEST_F(PlatFormTest, APurposeTheFileCannotKeepIsToldByItsNameAndNothingIsSaved)
+{
+    ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
+    auto form = open(FormRequest::Insert);
+    retype(child<QLineEdit>(*form, u"amount"_s), u"100"_s);
+    type(child<QPlainTextEdit>(*form, u"purpose"_s), u"За товар 中"_s);
+    QTest::keyClick(child<QPlainTextEdit>(*form, u"purpose"_s), Qt::Key_Return, Qt::ControlModifier);
+
+    EXPECT_FALSE(form->completed());
+    ASSERT_EQ(store.box.shown().size(), 1u) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_TRUE(store.wasShown(u"«Назначение платежа»"_s)) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_FALSE(store.wasShown(u"REMARK_1"_s));
+    EXPECT_TRUE(child<QPlainTextEdit>(*form, u"purpose"_s)->hasFocus());
+    const auto order = stored(1); // the number is held for the form while it is open
+    EXPECT_TRUE(!order || remarkOf(*order).purpose.isEmpty());
+}
+
 TEST_F(PlatFormTest, CancelledInsertLeavesNoOrderBehind)
 {
     ASSERT_TRUE(numberNewOrder(*plat, kWorkingDay));
