@@ -1,6 +1,7 @@
 #include "output/report/ReportFiles.h"
 #include "output/report/ReportPage.h"
 #include "payments/print/OrderFormBlank.h"
+#include "payments/print/OrderFormFill.h"
 #include "payments/print/OrderFormGeometry.h"
 #include "payments/print/OrderFormValues.h"
 #include "tests/output/PdfTools.h"
@@ -29,45 +30,42 @@ const QString kLongPayee = QStringLiteral(
     "Вентиляция, кондиционирование и холодоснабжение промышленных объектов»");
 
 // An order of a budget payment with every cell of the form filled.
+OrderPrintData budgetOrder()
+{
+    OrderPrintData order;
+    order.number = 1015;
+    order.date = dayNumberFromDate(QDate(2026, 10, 7));
+    order.kind = QStringLiteral("электронно");
+    order.status = 1;
+    order.amount = money(24774982);
+    order.remark.purpose = kLongPurpose;
+    order.remark.indicators = {QStringLiteral("18210301000011000110"), QStringLiteral("45378000"), QStringLiteral("ТП"),
+                               QStringLiteral("МС.09.2026"), QStringLiteral("ДЕК-2026/15"), QStringLiteral("30.09.2026"),
+                               QStringLiteral("НС")};
+    order.paymentCode = QStringLiteral("0");
+    order.dueDate = dayNumberFromDate(QDate(2026, 10, 10));
+    order.priority = 5;
+    order.payer = {QStringLiteral("ООО «Ромашка»"), QStringLiteral("7707083893"), QStringLiteral("773601001"),
+                   QStringLiteral("40702810900000000001"), QStringLiteral("ПАО Сбербанк г. Москва"),
+                   QStringLiteral("044525225"), QStringLiteral("044525999"), QStringLiteral("30101810400000000225")};
+    order.payer.noSecondSignature = true;
+    order.payee = {kLongPayee, QStringLiteral("7841000026"), QStringLiteral("784101002"),
+                   QStringLiteral("40702810532000001234"), QStringLiteral("АО «Альфа-Банк» г. Санкт-Петербург"),
+                   QStringLiteral("044030786"), QString(), QStringLiteral("30101810600000000786")};
+    return order;
+}
+
+OrderPrintSettings threeDigitSettings()
+{
+    OrderPrintSettings settings;
+    settings.numberFormat = 2;
+    settings.signatureFlags = QStringLiteral("000000002");
+    return settings;
+}
+
 OrderFormValues fullOrder()
 {
-    OrderFormValues values;
-    values[Title] = QStringLiteral("ПЛАТЕЖНОЕ  ПОРУЧЕНИЕ  №  015");
-    values[Date] = QStringLiteral("07.10.2026");
-    values[Kind] = QStringLiteral("электронно");
-    values[Status] = QStringLiteral("01");
-    values[AmountInWords] = QStringLiteral("Двести сорок семь тысяч семьсот сорок девять рублей 82 копейки");
-    values[PayerInn] = QStringLiteral("7707083893");
-    values[PayerKpp] = QStringLiteral("773601001");
-    values[Amount] = QStringLiteral("247749-82");
-    values[Payer] = QStringLiteral("ООО «Ромашка»");
-    values[PayerAccount] = QStringLiteral("40702810900000000001");
-    values[PayerBank] = QStringLiteral("ПАО Сбербанк г. Москва");
-    values[PayerBik] = QStringLiteral("044525225");
-    values[PayerSecondBik] = QStringLiteral("044525999");
-    values[PayerBankAccount] = QStringLiteral("30101810400000000225");
-    values[PayeeBank] = QStringLiteral("АО «Альфа-Банк» г. Санкт-Петербург");
-    values[PayeeBik] = QStringLiteral("044030786");
-    values[PayeeBankAccount] = QStringLiteral("30101810600000000786");
-    values[PayeeInn] = QStringLiteral("7841000026");
-    values[PayeeKpp] = QStringLiteral("784101002");
-    values[PayeeAccount] = QStringLiteral("40702810532000001234");
-    values[Payee] = kLongPayee;
-    values[OperationKind] = QStringLiteral("01");
-    values[PaymentCode] = QStringLiteral("0");
-    values[DueDate] = QStringLiteral("10.10.2026");
-    values[Priority] = QStringLiteral("5");
-    values[BudgetCode] = QStringLiteral("18210301000011000110");
-    values[Oktmo] = QStringLiteral("45378000");
-    values[Basis] = QStringLiteral("ТП");
-    values[TaxPeriod] = QStringLiteral("МС.09.2026");
-    values[DocumentNumber] = QStringLiteral("ДЕК-2026/15");
-    values[DocumentDate] = QStringLiteral("30.09.2026");
-    values[PaymentType] = QStringLiteral("НС");
-    values[Purpose] = kLongPurpose;
-    values[Stamp] = QStringLiteral("М.П.");
-    values[SecondSignature] = QStringLiteral("Без второй подписи");
-    return values;
+    return fillOrderForm(budgetOrder(), threeDigitSettings());
 }
 
 Report orderReport(const OrderFormValues &values, std::vector<OrderFormField> *leftOut = nullptr)
@@ -114,6 +112,9 @@ TEST(OrderForm, EveryValueIsPrintedInsideItsCell)
     ASSERT_EQ(kLongPurpose.size(), 210);
     ASSERT_EQ(kLongPayee.size(), 160);
     const OrderFormValues values = fullOrder();
+    for (const ValueCell &cell : kValueCells)
+        if (cell.field != PayeeSecondBik)
+            ASSERT_FALSE(values[cell.field].isEmpty()) << "field " << int(cell.field) << " is filled";
     std::vector<OrderFormField> leftOut;
     const Report report = orderReport(values, &leftOut);
     EXPECT_TRUE(leftOut.empty()) << "field " << int(leftOut.front()) << " did not fit";
@@ -145,6 +146,91 @@ TEST(OrderForm, EveryValueIsPrintedInsideItsCell)
                 inside = inside || pdfBoxOfMm(onPage(caption.cell)).contains(word.box);
         EXPECT_TRUE(!ofAValue || inside) << describe(word).toStdString();
     }
+}
+
+TEST(OrderFormFill, WritesTheNumberAsTheVariantAsks)
+{
+    const struct {
+        int number;
+        int format;
+        QString printed;
+    } cases[] = {
+        {1234, 2, QStringLiteral("234")}, {7, 2, QStringLiteral("007")},    {1000, 2, QStringLiteral("000")},
+        {1234, 1, QStringLiteral("1234")}, {7, 1, QStringLiteral("7")},      {7, 0, QStringLiteral("0007")},
+        {12345, 3, QStringLiteral("12345")}, {0, 2, QString()},
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(printedOrderNumber(each.number, each.format), each.printed) << each.number << " / " << each.format;
+}
+
+TEST(OrderFormFill, WritesDatesAsTheVariantAsks)
+{
+    const DayNumber day = dayNumberFromDate(QDate(2024, 10, 7));
+    const struct {
+        int format;
+        QString date;
+        QString dueDate;
+    } cases[] = {
+        {1, QStringLiteral("7.10.2024"), QStringLiteral("7.10.2024")},
+        {3, QStringLiteral("7 октября 2024 г."), QStringLiteral("7.10.2024")},
+        {4, QStringLiteral("7.10.2024 года"), QStringLiteral("7.10.2024")},
+        {5, QStringLiteral("07.10.2024 года"), QStringLiteral("07.10.2024")},
+        {6, QStringLiteral("7 октября 2024 года"), QStringLiteral("7.10.2024")},
+        {7, QStringLiteral("07 октября 2024 г."), QStringLiteral("7.10.2024")},
+        {8, QStringLiteral("07 октября 2024"), QStringLiteral("7.10.2024")},
+        {0, QStringLiteral("07.10.2024"), QStringLiteral("07.10.2024")},
+        {2, QStringLiteral("07.10.2024"), QStringLiteral("07.10.2024")},
+        {9, QStringLiteral("07.10.2024"), QStringLiteral("07.10.2024")},
+    };
+    for (const auto &each : cases) {
+        EXPECT_EQ(printedOrderDate(day, each.format), each.date) << each.format;
+        EXPECT_EQ(printedDueDate(day, each.format), each.dueDate) << each.format;
+    }
+    EXPECT_EQ(printedOrderDate(kNoDate, 3), QString());
+}
+
+TEST(OrderFormFill, FillsTheFormFromTheOrder)
+{
+    const OrderFormValues values = fullOrder();
+    EXPECT_EQ(values[Title], QStringLiteral("ПЛАТЕЖНОЕ  ПОРУЧЕНИЕ  №  015"));
+    EXPECT_EQ(values[Date], QStringLiteral("07.10.2026"));
+    EXPECT_EQ(values[Status], QStringLiteral("01"));
+    EXPECT_EQ(values[Amount], QStringLiteral("247749-82"));
+    EXPECT_EQ(values[AmountInWords], QStringLiteral("Двести сорок семь тысяч семьсот сорок девять рублей 82 копейки."));
+    EXPECT_EQ(values[OperationKind], QStringLiteral("01"));
+    EXPECT_EQ(values[DueDate], QStringLiteral("10.10.2026"));
+    EXPECT_EQ(values[Priority], QStringLiteral("5"));
+    EXPECT_EQ(values[BudgetCode], QStringLiteral("18210301000011000110"));
+    EXPECT_EQ(values[PaymentType], QStringLiteral("НС"));
+    EXPECT_EQ(values[Stamp], QStringLiteral("М.П."));
+    EXPECT_EQ(values[SecondSignature], QStringLiteral("Без второй подписи"));
+
+    OrderPrintData hidden = budgetOrder();
+    hidden.hideNumber = true;
+    hidden.hideDate = true;
+    hidden.hideKind = true;
+    hidden.status = 0;
+    hidden.payer.noStamp = true;
+    hidden.remark.indicators = {};
+    OrderPrintSettings settings = threeDigitSettings();
+    settings.signatureFlags = QStringLiteral("000000001");
+    const OrderFormValues shown = fillOrderForm(hidden, settings);
+    EXPECT_EQ(shown[Title], QStringLiteral("ПЛАТЕЖНОЕ  ПОРУЧЕНИЕ  №  "));
+    EXPECT_EQ(shown[Date], QString());
+    EXPECT_EQ(shown[Kind], QString());
+    EXPECT_EQ(shown[Status], QString());
+    EXPECT_EQ(shown[BudgetCode], QString());
+    EXPECT_EQ(shown[Stamp], QStringLiteral("Без печати"));
+    EXPECT_EQ(shown[SecondSignature], QStringLiteral("С правом одной подписи"));
+    std::vector<OrderFormField> leftOut;
+    orderReport(shown, &leftOut);
+    EXPECT_TRUE(leftOut.empty()) << "the longer stamp and note fit their places";
+
+    hidden.payer.noSecondSignature = false;
+    EXPECT_EQ(fillOrderForm(hidden, settings)[SecondSignature], QString());
+    hidden.payer.noSecondSignature = true;
+    settings.signatureFlags = QStringLiteral("0000000070");
+    EXPECT_EQ(fillOrderForm(hidden, settings)[SecondSignature], QStringLiteral("Вторая подпись не предусмотрена"));
 }
 
 TEST(OrderForm, TheBlankCarriesItsCaptionsInTheirCellsAndItsLines)
