@@ -12,10 +12,14 @@ namespace kovrida::orderform {
 // them). Every coordinate is in millimetres from the top left corner of the form, which lies
 // inside the form's own margins of the A4 sheet (20 mm on the left, 10 mm at the top); the form is
 // 180 mm wide and 200 mm high. x grows to the right, y downwards.
+//
+// The drawings fix the widths in the title zone (35 mm for each date line, the 7 x 7 mm status box)
+// but not where they stand; there the form follows the internet-bank print grid of 5 mm: the
+// debit-date line at x 45-80, the date and kind lines at x 85-120 and 125-160 on y 20, a 15 x 5 mm
+// frame for the form code and the seal's place at x 25-45, y 181-186.
 
 inline constexpr double kLeftMarginMm = 20.0;
 inline constexpr double kTopMarginMm = 10.0;
-inline constexpr double kWidthMm = 180.0;
 
 // A rectangle of the form placed on the sheet.
 constexpr QRectF onPage(const QRectF &formRect)
