@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace kovrida::test {
 
@@ -27,6 +31,39 @@ inline QString pdfText(const QString &pdf)
 inline QString pdfInfo(const QString &pdf)
 {
     return run(QStringLiteral("pdfinfo"), {pdf});
+}
+
+inline constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// A box of a page in millimetres as the words inside it stand in `pdftotext -bbox`: in points,
+// widened by what a PDF rounds positions to (a few hundredths of a point; the lines of a form are
+// ten times thicker).
+inline QRectF pdfBoxOfMm(const QRectF &mm)
+{
+    constexpr double kPdfRounding = 0.1;
+    return QRectF(mm.topLeft() * kPointsPerMm, mm.size() * kPointsPerMm)
+        .adjusted(-kPdfRounding, -kPdfRounding, kPdfRounding, kPdfRounding);
+}
+
+// A word of a PDF page with its box in points from the page's top left corner, from `pdftotext -bbox`.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of a PDF, page after page.
+inline std::vector<PdfWord> pdfWords(const QString &pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        words.push_back({found.captured(5), QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                                                   QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
+    }
+    return words;
 }
 
 } // namespace kovrida::test

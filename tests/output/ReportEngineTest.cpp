@@ -17,9 +17,9 @@
 namespace kovrida {
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
-
 using test::pdfInfo;
+using test::pdfWords;
+using test::PdfWord;
 using test::pdfText;
 using test::run;
 
@@ -166,26 +166,6 @@ TEST(PageFilter, TakesThePagesAsked)
         EXPECT_EQ(each.filter.pages(each.pageCount), each.pages) << int(each.filter.kind);
 }
 
-// Words of a PDF page with their boxes in points, from `pdftotext -bbox`.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-
-std::vector<PdfWord> pdfWords(const QString &pdf)
-{
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto found = match.next();
-        words.push_back({found.captured(5), QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
-                                                   QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
-    }
-    return words;
-}
-
 TEST(TextFit, LongTextShrinksAndWrapsInsideItsBoxOnThePrintedPage)
 {
     const QString purpose = QString(QStringLiteral("Оплата по договору поставки оборудования и материалов ")).repeated(4).left(210);
@@ -205,10 +185,7 @@ TEST(TextFit, LongTextShrinksAndWrapsInsideItsBoxOnThePrintedPage)
     const QString pdf = folder.file(QStringLiteral("box.pdf"));
     ASSERT_FALSE(writePdf(report, {1}, pdf));
 
-    // A PDF keeps positions to a few hundredths of a point; the lines of a form are ten times thicker.
-    constexpr double kPdfRounding = 0.1;
-    const QRectF boxPoints = QRectF(box.topLeft() * kPointsPerMm, box.size() * kPointsPerMm)
-                                 .adjusted(-kPdfRounding, -kPdfRounding, kPdfRounding, kPdfRounding);
+    const QRectF boxPoints = test::pdfBoxOfMm(box);
     const auto words = pdfWords(pdf);
     ASSERT_GT(words.size(), 20u);
     for (const PdfWord &word : words)
