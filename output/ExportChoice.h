@@ -45,8 +45,8 @@ struct ExportRefusal {
 // writer's to say, see reportFileFormat).
 std::variant<QString, ExportRefusal> exportExtension(ExportProgram program, ExportFormat format);
 
-// The format as the file dialog lists it: "Microsoft Word 2003 (*.doc)", "OO / Libre Writer (*.odt)",
-// "Adobe Acrobat/Reader (*.pdf)", "XML Paper Specification (*.xps)".
+// The format as the file dialog lists it, its program's name and its pattern ("Microsoft Word 2003
+// (*.doc)", "OO / Libre Writer (*.odt)" and so on).
 QString exportFileFilter(ExportFormat format);
 
 // The format of a chosen file by its extension (letter case ignored); nullopt for none of the four.

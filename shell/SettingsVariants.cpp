@@ -175,6 +175,19 @@ bool loadCurrentVariant(Table &setup)
     return false;
 }
 
+std::optional<Record> currentEnterprise(Session &session)
+{
+    Table setup(session, tableDef("SetUp"));
+    Table clients(session, tableDef("Clients"));
+    if (!setup.open() || !clients.open() || !loadCurrentVariant(setup))
+        return std::nullopt;
+    clients.clear();
+    clients.record().setInteger(CLI::NOMER, setup.record().integer(SET::PAY_OUT_DEFAULT));
+    if (clients.record().integer(CLI::NOMER) == 0 || !clients.get(clients.key("BY_NUMBER")))
+        return std::nullopt;
+    return clients.record();
+}
+
 SwitchOutcome makeCurrentVariant(Session &session, std::int64_t number)
 {
     Table setup(session, tableDef("SetUp"));

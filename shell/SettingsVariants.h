@@ -58,6 +58,10 @@ bool primeNewVariant(Table &setup, const Record *copyOf = nullptr);
 // whether a variant was loaded.
 bool loadCurrentVariant(Table &setup);
 
+// The enterprise of the current variant (its Clients record, SET:PAY_OUT_DEFAULT); nullopt when there
+// is no variant, it names no enterprise, or the files cannot be read.
+std::optional<Record> currentEnterprise(Session &session);
+
 enum class SwitchOutcome {
     Switched,          // the variant is now the only current one
     AlreadyCurrent,    // it was the only current one already; nothing changed

@@ -39,9 +39,14 @@ MailWindow::MailWindow(SmtpSettings smtp, StorePaths paths, MessageBox &box, QWi
     connect(mJob, &MailSendJob::finished, this, &MailWindow::sent);
 }
 
-void MailWindow::setSendButton(QPushButton *button)
+DialogButtons MailWindow::sendButtons(const QString &helpTopic)
 {
-    mSend = button;
+    DialogButtons buttons = DialogButtons::forOperation(this, helpTopic);
+    buttons.ok->setObjectName(QStringLiteral("send"));
+    buttons.cancel->setObjectName(QStringLiteral("cancel"));
+    mSend = buttons.ok;
+    connect(buttons.ok, &QPushButton::clicked, this, &MailWindow::send);
+    return buttons;
 }
 
 bool MailWindow::refuse(const QString &text, QWidget *field)

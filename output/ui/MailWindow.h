@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/DialogButtons.h"
 #include "output/mail/SmtpSettings.h"
 #include "store/StorePaths.h"
 
@@ -34,10 +35,13 @@ protected:
     // Sends `message` unless the SMTP settings are missing (the user is told where to set them) or a
     // message is on its way.
     void startSending(MailMessage message);
+    // The user asked to send ("send" button).
+    virtual void send() = 0;
     virtual void messageSent() = 0;
 
-    // The send button, disabled while a message is on its way.
-    void setSendButton(QPushButton *button);
+    // The window's button row with help `helpTopic`: "send" (disabled while a message is on its way)
+    // calls send(), "cancel" closes the window.
+    DialogButtons sendButtons(const QString &helpTopic);
 
     MessageBox &mBox;
     QLineEdit *mSender;

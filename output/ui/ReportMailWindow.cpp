@@ -2,7 +2,6 @@
 
 #include "framework/MessageBox.h"
 #include "framework/MessageRequests.h"
-#include "framework/ui/DialogButtons.h"
 #include "output/mail/MailMessage.h"
 #include "output/mail/MessageBody.h"
 
@@ -120,12 +119,8 @@ void ReportMailWindow::createFields()
     row(5, u"Вложение"_s, mAttachments, nullptr);
     row(6, u"Формат"_s, mFormat, nullptr);
 
-    DialogButtons buttons = DialogButtons::forOperation(this, u"SendReport.htm"_s);
+    DialogButtons buttons = sendButtons(u"SendReport.htm"_s);
     buttons.ok->setText(u"Отправить отчет по e-mail"_s);
-    buttons.ok->setObjectName(u"send"_s);
-    buttons.cancel->setObjectName(u"cancel"_s);
-    setSendButton(buttons.ok);
-    connect(buttons.ok, &QPushButton::clicked, this, &ReportMailWindow::send);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons.row);

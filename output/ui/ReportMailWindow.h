@@ -43,7 +43,7 @@ public:
 private:
     void createFields();
     void makeAttachment();
-    void send();
+    void send() override;
     void messageSent() override;
 
     ReportAttachmentMaker mMakeAttachment;

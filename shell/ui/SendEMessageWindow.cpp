@@ -1,6 +1,5 @@
 #include "shell/ui/SendEMessageWindow.h"
 
-#include "framework/ui/DialogButtons.h"
 #include "output/mail/MailMessage.h"
 #include "output/mail/MailMessages.h"
 #include "output/mail/MessageBody.h"
@@ -78,12 +77,8 @@ void SendEMessageWindow::createFields()
     form->addRow(u"Файл"_s, fileRow);
     form->addRow(u"Текст сообщения"_s, mText);
 
-    DialogButtons buttons = DialogButtons::forOperation(this, u"SendEMessage.htm"_s);
+    DialogButtons buttons = sendButtons(u"SendEMessage.htm"_s);
     buttons.cancel->setToolTip(u"Отменить операцию"_s);
-    buttons.ok->setObjectName(u"send"_s);
-    buttons.cancel->setObjectName(u"cancel"_s);
-    setSendButton(buttons.ok);
-    connect(buttons.ok, &QPushButton::clicked, this, &SendEMessageWindow::send);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons.row);

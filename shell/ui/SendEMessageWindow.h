@@ -39,7 +39,7 @@ private:
     void createFields();
     void fillForMode(const Setup &setup);
     void chooseFile();
-    void send();
+    void send() override;
     void messageSent() override;
 
     MessageMode mMode;
