@@ -1,5 +1,7 @@
 #include "app/ProcedureTable.h"
 
+#include "app/ProgramLookups.h"
+
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
@@ -10,20 +12,38 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
+#include "payments/ui/OrderSettings.h"
 #include "payments/ui/PaymentsProcedures.h"
+#include "payments/ui/PlatListWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
+#include "shell/WorkingDate.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
 
 namespace kovrida {
 
+namespace {
+
+QWidget *startOrderList(const ProcedureStart &start)
+{
+    return startSessionWindow(start, [](WindowContext context) {
+        OrderListServices services;
+        services.formLookups = programLookups(context);
+        services.changeCounterparty = [context](const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
+        return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
+    });
+}
+
+} // namespace
+
 void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder)
 {
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures);
     registerPaymentsProcedures(procedures);
+    procedures.add(QStringLiteral("Browse_Plat"), startOrderList);
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };

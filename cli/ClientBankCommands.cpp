@@ -1,5 +1,6 @@
 #include "cli/ClientBankCommands.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/ExitCode.h"
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
@@ -45,21 +46,10 @@ std::nullopt_t refuse(QTextStream &err, const QString &reason)
     return std::nullopt;
 }
 
-std::optional<DayNumber> dateOption(const QString &text)
-{
-    const auto day = parseDate(text);
-    if (!day || *day == kNoDate)
-        return std::nullopt;
-    return day;
-}
-
 std::optional<int> markerOption(const QString &text)
 {
-    bool isNumber = false;
-    const int marker = text.toInt(&isNumber);
-    if (!isNumber || marker < 0 || marker > kMarkerColours)
-        return std::nullopt;
-    return marker;
+    const auto marker = numberOption(text, 0, kMarkerColours);
+    return marker ? std::optional<int>(static_cast<int>(*marker)) : std::nullopt;
 }
 
 // The options after the command; nullopt (the reason on `err`) when they do not make a command.

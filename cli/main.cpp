@@ -3,6 +3,7 @@
 #include "cli/ConsoleMessageBox.h"
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
+#include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
@@ -27,7 +28,9 @@ constexpr auto kUsage =
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
-    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]";
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
+    "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
+    "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -73,7 +76,8 @@ int main(int argc, char **argv)
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientBank = kovrida::isClientBankCommand(command);
-    if (!setup && !importBik && !clientBank && !kovrida::isStoreCommand(command)) {
+    const bool orderList = kovrida::isOrderListCommand(command);
+    if (!setup && !importBik && !clientBank && !orderList && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -92,5 +96,7 @@ int main(int argc, char **argv)
         return kovrida::runDirectoriesCommand(args, session, out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);
+    if (orderList)
+        return kovrida::runOrderListCommand(args, session, out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

@@ -1,6 +1,6 @@
 #include "directories/ui/InPlaceListWindow.h"
 
-#include "directories/ui/RecordIconDelegate.h"
+#include "framework/ui/RecordIconDelegate.h"
 
 #include "framework/DisplayPicture.h"
 #include "framework/FieldText.h"
@@ -300,6 +300,14 @@ void InPlaceListWindow::cancelEdit()
     closeEditors();
 }
 
+void InPlaceListWindow::enterOnRows()
+{
+    if (editable() && mMode != ListMode::Select)
+        beginChange();
+    else
+        ListWindow::enterOnRows();
+}
+
 void InPlaceListWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!editable()) {
@@ -311,7 +319,7 @@ void InPlaceListWindow::keyPressEvent(QKeyEvent *event)
         beginInsert();
     } else if (event->key() == Qt::Key_Delete && !control) {
         deleteCurrent();
-    } else if (isEnter(*event) && (control || (mMode != ListMode::Select && focusWidget() == view()))) {
+    } else if (isEnter(*event) && control) {
         beginChange();
     } else {
         ListWindow::keyPressEvent(event);

@@ -88,6 +88,7 @@ signals:
     void recordsChanged();
 
 protected:
+    void enterOnRows() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     Table &table() { return *mTable; }

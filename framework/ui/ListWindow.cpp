@@ -115,7 +115,7 @@ void ListWindow::buildWindow()
     mSelect = listButton(QStringLiteral(" Выбрать"), QStringLiteral("Выбрать запись [Enter]"), this);
     mClose = listButton(QStringLiteral(" Закрыть"), QStringLiteral("Закрыть окно [Esc]"), this);
     mClose->setObjectName(QStringLiteral("close"));
-    const bool editing = mDescription.form && mMode != ListMode::View;
+    const bool editing = (mDescription.form || mDescription.runRequest) && mMode != ListMode::View;
     mInsert->setVisible(editing);
     mChange->setVisible(editing);
     mDelete->setVisible(editing);
@@ -191,6 +191,7 @@ void ListWindow::applyTab(int tab)
     mModel->reload();
     highlight(mModel->rows() > 0 ? 0 : -1);
     mView->setFocus();
+    emit tabChanged(tab);
 }
 
 void ListWindow::highlight(int row)
@@ -338,6 +339,10 @@ void ListWindow::selectRecord()
 
 void ListWindow::startRequest(FormRequest request, const std::function<void(Record &)> &defaults)
 {
+    if (mDescription.runRequest) {
+        runOwnRequest(request, defaults);
+        return;
+    }
     if (!mDescription.form || mForm)
         return;
     const auto current = currentRecord();
@@ -354,6 +359,20 @@ void ListWindow::startRequest(FormRequest request, const std::function<void(Reco
     form->activateWindow();
 }
 
+void ListWindow::runOwnRequest(FormRequest request, const std::function<void(Record &)> &defaults)
+{
+    const auto current = currentRecord();
+    if (mRunningRequest || (request != FormRequest::Insert && !current))
+        return;
+    const QScopedValueRollback running(mRunningRequest, true);
+    const auto written = mDescription.runRequest(request, current ? &*current : nullptr, defaults, this);
+    const QScopedValueRollback positioning(mPositioning, true);
+    if (written)
+        highlight(mModel->locateRecord(*written));
+    activateWindow();
+    mView->setFocus();
+}
+
 void ListWindow::finishRequest(FormWindow *form)
 {
     mForm = nullptr;
@@ -365,6 +384,11 @@ void ListWindow::finishRequest(FormWindow *form)
     mView->setFocus();
 }
 
+void ListWindow::enterOnRows()
+{
+    mMode == ListMode::Select ? selectRecord() : changeRecord();
+}
+
 void ListWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
@@ -374,8 +398,6 @@ void ListWindow::keyPressEvent(QKeyEvent *event)
         deleteRecord();
     } else if (isEnter(*event) && control) {
         changeRecord();
-    } else if (isEnter(*event) && focusWidget() == mView) {
-        mMode == ListMode::Select ? selectRecord() : changeRecord();
     } else {
         QDialog::keyPressEvent(event);
     }
@@ -386,6 +408,12 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched != mView || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Enter on the rows themselves: an Enter that a field of the window let through (a date taken,
+    // which moved the focus to the rows) is not a request.
+    if (isEnter(*key) && !key->modifiers().testFlag(Qt::ControlModifier)) {
+        enterOnRows();
+        return true;
+    }
     const bool locating = mLocatorComponent >= 0;
     if (key->key() == Qt::Key_Backspace && locating && !mLocator.isEmpty()) {
         typeIntoLocator(mLocator.chopped(1));

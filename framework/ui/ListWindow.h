@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/FormWindow.h"
-#include "framework/ui/ListColumn.h"
+#include "framework/ListColumn.h"
 #include "framework/ui/WindowContext.h"
 
 #include <QDialog>
@@ -39,8 +39,15 @@ struct ListTab {
 // the request ends.
 using FormFactory = std::function<FormWindow *(WindowContext context, FormRequest request, QWidget *parent)>;
 
+// Carries out a request of a list whose form is a window of its own kind, modal over `parent`:
+// `current` is the highlighted record (null for an insert), `defaults` fills a new record. Returns the
+// record written or deleted, for the list to show its place; nothing when the request was not
+// carried out.
+using RequestRunner = std::function<std::optional<Record>(FormRequest request, const Record *current,
+                                                          const std::function<void(Record &)> &defaults, QWidget *parent)>;
+
 // Everything that makes one list: the table, the captions, the help topic, the columns, the tabs
-// (at least one) and the form (none: the list only shows and selects).
+// (at least one) and the form (none: the list only shows and selects), or what runs its requests.
 struct ListDescription {
     const TableDef *table = nullptr;
     QString caption;        // the window caption: "Проекты"
@@ -50,6 +57,7 @@ struct ListDescription {
     std::vector<ListColumn> columns;
     std::vector<ListTab> tabs;
     FormFactory form = {};
+    RequestRunner runRequest = {}; // in place of `form`
 };
 
 // The standard buttons of a list.
@@ -114,7 +122,13 @@ public:
     void viewRecord();
     void selectRecord();
 
+signals:
+    // Another tab was chosen (and its rows read).
+    void tabChanged(int tab);
+
 protected:
+    // Enter on the rows: selects in select mode, changes (or views) the record otherwise.
+    virtual void enterOnRows();
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -126,6 +140,7 @@ private:
     void readEarlierKeepingPlace();
     void startRequest(FormRequest request, const std::function<void(Record &)> &defaults = {});
     void finishRequest(FormWindow *form);
+    void runOwnRequest(FormRequest request, const std::function<void(Record &)> &defaults);
     void updateButtons();
 
     WindowContext mContext;
@@ -149,6 +164,7 @@ private:
     bool mPositioning = false; // the rows are being read again at a new place
     std::unique_ptr<Record> mSelected;
     QPointer<FormWindow> mForm;
+    bool mRunningRequest = false;
 };
 
 } // namespace kovrida

@@ -1,6 +1,5 @@
 #include "framework/ui/RecordListModel.h"
 
-#include "framework/FieldText.h"
 #include "framework/RecordMessages.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
@@ -219,9 +218,7 @@ int RecordListModel::fetchEarlier()
 QString RecordListModel::cellText(int row, int column) const
 {
     const Column &c = mColumns.at(static_cast<std::size_t>(column));
-    const Record &shown = record(row);
-    const QString text = c.column.text ? c.picture.format(c.column.text(shown)) : formatField(shown, c.field, c.picture);
-    return c.picture.kind() == DisplayPicture::Kind::Text ? text : text.trimmed();
+    return listCellText(c.column, c.field, c.picture, record(row));
 }
 
 int RecordListModel::rowCount(const QModelIndex &parent) const

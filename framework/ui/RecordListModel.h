@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ListColumn.h"
+#include "framework/ListColumn.h"
 #ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "framework/DisplayPicture.h"
 #include "store/KeyOrder.h"

@@ -274,13 +274,16 @@ void ReportArchiveWindow::deleteCurrent()
     }
 }
 
+void ReportArchiveWindow::enterOnRows()
+{
+    viewReport();
+}
+
 void ReportArchiveWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (event->key() == Qt::Key_Delete && plain)
         deleteReports();
-    else if (isEnter(*event) && plain && focusWidget() == view())
-        viewReport();
     else
         ListWindow::keyPressEvent(event);
 }

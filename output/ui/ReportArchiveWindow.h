@@ -31,6 +31,7 @@ public:
     void deleteReports();
 
 protected:
+    void enterOnRows() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -34,6 +34,12 @@ OrderLookups::OrderLookups(Session &session)
 {
 }
 
+void OrderLookups::forget()
+{
+    for (NumberedTable *table : {&mClients, &mProjects, &mKinds})
+        table->read.clear();
+}
+
 const Record *OrderLookups::counterparty(std::int64_t number)
 {
     return mClients.find(number);

@@ -38,6 +38,10 @@ public:
     // The town of the bank with this BIK in the BIK directory; empty when it has none.
     QString bankTown(QStringView bik) { return mTowns.townOfBank(bik); }
 
+    // Forgets the records read so far, so that the next lookups read them again (a list redrawn
+    // after a card was changed).
+    void forget();
+
 private:
     // A table read by the unique number of its records, each record read once.
     struct NumberedTable {

@@ -42,6 +42,7 @@ OrderSettings loadOrderSettings(Session &session, DayNumber workingDate)
     settings.defaults = defaultsOf(variant);
     settings.taxes = purposeTaxesOf(variant);
     settings.checkBank = variant.integer(SET::CHECKBANK) != 0;
+    settings.listOpensAtEnd = variant.integer(SET::DOWN) != 0;
     settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer(SET::PERIOD)), workingDate);
     settings.dates.picker = datePickerKind(variant.text(SET::SOTA));
     return settings;

@@ -13,6 +13,7 @@ struct OrderSettings {
     PaymentOrderDefaults defaults;
     PurposeTaxes taxes;          // the taxes of purpose templates
     bool checkBank = false;      // SET:CHECKBANK: a reused number is asked about before the bank mark
+    bool listOpensAtEnd = false; // SET:DOWN: the order list opens on its last order
     DateDialogContext dates;     // the working date and the date picker the variant asks for
 };
 

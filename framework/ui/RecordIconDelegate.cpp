@@ -1,4 +1,4 @@
-#include "directories/ui/RecordIconDelegate.h"
+#include "framework/ui/RecordIconDelegate.h"
 
 #include "framework/ui/RecordListModel.h"
 
@@ -35,6 +35,7 @@ namespace kovrida {
 namespace {
 constexpr int kIconSize = 16;
 const QColor kFlagColour(220, 0, 0);
+const QColor kPostedColour(0, 128, 0);
 } // namespace
 
 QIcon cancelIcon()
@@ -52,6 +53,17 @@ QIcon flagIcon()
     painter.setPen(Qt::NoPen);
     painter.setBrush(kFlagColour);
     painter.drawPolygon(QPolygon({QPoint(4, 1), QPoint(14, 4), QPoint(4, 8)}));
+    return QIcon(pixmap);
+}
+
+QIcon postedIcon()
+{
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kPostedColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({QPoint(2, 8), QPoint(6, 12), QPoint(14, 3)}));
     return QIcon(pixmap);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/KeyRange.h"
 #include "store/Field.h"
 
 #include <QString>
@@ -22,17 +23,10 @@ struct ListColumn {
     std::function<QString(const Record &)> text = {}; // the column's text before the picture cuts it
 };
 
-// The part of a key's order a list shows: the records whose first `components` key components lie
-// from the values `first` sets to the values `last` sets, both included (set them equal to show one
-// group, such as the orders to one counterparty). Both are called whenever the list is read again,
-// so they may follow what the window holds (a period). No components: the whole key.
-struct KeyRange {
-    int components = 0;
-    std::function<void(Record &)> first = {};
-    std::function<void(Record &)> last = {};
-};
+class DisplayPicture;
 
-// Which records of the range a list shows; every record when empty.
-using RecordFilter = std::function<bool(const Record &)>;
+// The text a column shows for `record` through `picture` (the column's, read once by the caller):
+// numbers, dates and times without the blanks that pad them to their width.
+QString listCellText(const ListColumn &column, int field, const DisplayPicture &picture, const Record &record);
 
 } // namespace kovrida

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ListColumn.h"
+#include "framework/ListColumn.h"
 
 #include <QIcon>
 #include <QStyledItemDelegate>
@@ -31,8 +31,10 @@ private:
 
 namespace kovrida {
 
-// The list icons: "~Cancel.ico" (a closed project, an excluded bank) and "~flag1.ico" (a marked code).
+// The list icons: "~Cancel.ico" (a closed project, an excluded bank), "~flag1.ico" (a marked code or
+// order) and "~Provodka.ico" (an order the bank has posted).
 QIcon cancelIcon();
 QIcon flagIcon();
+QIcon postedIcon();
 
 } // namespace kovrida

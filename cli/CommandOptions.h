@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/Dates.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kovrida {
+
+// A date given on the command line as dd.mm.yyyy; nullopt for anything else (and for no date).
+std::optional<DayNumber> dateOption(const QString &text);
+
+// A whole number given on the command line, from `lowest` to `highest`; nullopt for anything else.
+std::optional<long long> numberOption(const QString &text, long long lowest, long long highest);
+
+} // namespace kovrida
