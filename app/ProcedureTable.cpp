@@ -1,5 +1,7 @@
 #include "app/ProcedureTable.h"
 
+#include "directories/BikDirectory.h"
+#include "directories/KbkDirectory.h"
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
@@ -10,11 +12,13 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
+#include "payments/ui/OrderPrinting.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ReportPreviewServices.h"
 #include "shell/ui/SettingsProcedures.h"
 
 namespace kovrida {
@@ -35,6 +39,11 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         return nullptr;
     });
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    setOrderPrintingHooks({[](Session &session) {
+                               return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
+                                                            std::make_unique<KbkDirectory>(session)};
+                           },
+                           [temporary](const ProcedureStart &start) { return reportPreviewServices(start, temporary); }});
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

@@ -4,12 +4,14 @@
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
 #include "cli/PaymentsCommands.h"
+#include "cli/PrintCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
+#include "shell/WorkingDate.h"
 #include "store/Session.h"
 
 #include <QDir>
@@ -27,7 +29,8 @@ constexpr auto kUsage =
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
-    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]";
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
+    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -73,7 +76,8 @@ int main(int argc, char **argv)
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientBank = kovrida::isClientBankCommand(command);
-    if (!setup && !importBik && !clientBank && !kovrida::isStoreCommand(command)) {
+    const bool print = kovrida::isPrintCommand(command);
+    if (!setup && !importBik && !clientBank && !print && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -92,5 +96,7 @@ int main(int argc, char **argv)
         return kovrida::runDirectoriesCommand(args, session, out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);
+    if (print)
+        return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }
