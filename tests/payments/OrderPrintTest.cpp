@@ -6,7 +6,6 @@
 #include "directories/KbkDirectory.h"
 #include "output/report/ReportFiles.h"
 #include "payments/print/OrderPrintRun.h"
-#include "shell/SettingsVariants.h"
 #include "store/Fields.h"
 #include "tests/output/PdfTools.h"
 #include "tests/payments/ExchangeFixture.h"
@@ -31,16 +30,12 @@ class OrderPrintTest : public ::testing::Test {
 protected:
     OrderPrintTest()
     {
-        Table setup(*fixture.store.session, tableDef("SetUp"));
-        EXPECT_TRUE(setup.open() && primeNewVariant(setup));
-        Record &variant = setup.record();
-        variant.setInteger(SET::CURRENTX, 1);
-        variant.setInteger(SET::FORMATNOMERPP, 2);
-        variant.setInteger(SET::CHECKBANK, 1);
-        variant.setText(SET::NAME_NALOG_1, u"НДС"_s);
-        variant.setReal(SET::PROCENT_NALOG_1, 20);
-        variant.setInteger(SET::NALOG_VID_1, 1);
-        EXPECT_TRUE(setup.put());
+        fixture.addCurrentVariant([](Record &variant) {
+            variant.setInteger(SET::FORMATNOMERPP, 2);
+            variant.setText(SET::NAME_NALOG_1, u"НДС"_s);
+            variant.setReal(SET::PROCENT_NALOG_1, 20);
+            variant.setInteger(SET::NALOG_VID_1, 1);
+        });
         fixture.parties.counterparty(fixture.enterprise);
         fixture.parties.clients->record().setInteger(CLI::NOSTAMP, 1);
         EXPECT_TRUE(fixture.parties.clients->put());
