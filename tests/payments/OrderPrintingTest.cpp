@@ -6,6 +6,7 @@
 #include "output/UserPreferences.h"
 #include "payments/ui/OrderPrinting.h"
 #include "payments/ui/PaymentsProcedures.h"
+#include "tests/output/DateDialogFixture.h"
 #include "tests/payments/ExchangeFixture.h"
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 
 namespace kovrida {
@@ -30,12 +30,11 @@ using test::ExchangeFixture;
 constexpr DayNumber kDay = ExchangeFixture::kWorkingDay;
 const QString kPrinterPreference = u"VazuzPrinter2"_s;
 
-class OrderPrintingTest : public ::testing::Test {
+// The user's preferences in a folder of the test's own, as in the dialog tests.
+class OrderPrintingTest : public test::DateDialogTest {
 protected:
     OrderPrintingTest()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mPreferences.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mPreferences.path());
         Procedures procedures;
         registerPaymentsProcedures(procedures);
         mStart = *procedures.find(u"Report_Plat"_s);
@@ -82,7 +81,6 @@ protected:
         EXPECT_TRUE(window.grab().save(folder + u'/' + name + u".png"_s));
     }
 
-    test::TempFolder mPreferences;
     ExchangeFixture fixture;
     ProcedureFactory mStart;
 };
