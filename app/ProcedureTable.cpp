@@ -43,7 +43,9 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
                                return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
                                                             std::make_unique<KbkDirectory>(session)};
                            },
-                           [temporary](const ProcedureStart &start) { return reportPreviewServices(start, temporary); }});
+                           [temporary](const ProcedureStart &start, const QString &recipient) {
+                               return reportPreviewServices(start, temporary, recipient);
+                           }});
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

@@ -82,6 +82,7 @@ public:
             mPrint.report.pages.push_back(page);
         mPrint.report.pages.push_back(std::move(page));
         met.printed = true;
+        mPrint.payeeMail = read.payeeMail;
     }
 
 private:

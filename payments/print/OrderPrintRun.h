@@ -51,6 +51,7 @@ struct OrderPrintServices {
 // in the order they were met, and the store's failure if the walk met one.
 struct OrderPrint {
     Report report;
+    QString payeeMail; // the e-mail address of the payee of the last order printed, for sending the report
     std::vector<PrintedOrder> orders;
     StoreError error;
 };

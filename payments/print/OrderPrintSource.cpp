@@ -77,6 +77,7 @@ OrderToPrint readOrderToPrint(const Record &order, OrderLookups &lookups, const 
     read.check.budgetCode = data.remark.indicator(BudgetIndicator::BudgetCode);
     read.check.number = data.number;
     read.copies = std::max(1, intOf(order, PLA::KE));
+    read.payeeMail = payee ? payee->text(CLI::EMAIL).trimmed() : QString();
     return read;
 }
 

@@ -25,6 +25,7 @@ struct OrderToPrint {
     OrderPrintData data;
     PrintCheckOrder check;
     int copies = 1; // PLA:KE, 0 and 1 both one copy
+    QString payeeMail; // CLI:EMAIL of the payee
 };
 
 // Reads the order `order` (a Plat record) with its payer, payee and payment kind from `lookups`, the

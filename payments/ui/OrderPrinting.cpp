@@ -67,22 +67,22 @@ QString unprintedOrders(const std::vector<PrintedOrder> &orders)
     return lines.join(u'|');
 }
 
-void showOrPrint(const ProcedureStart &start, const Report &report, const ReportStart &chosen)
+void showOrPrint(const ProcedureStart &start, const OrderPrint &print, const ReportStart &chosen)
 {
     if (chosen.choice.preview) {
         PreviewServices services;
         if (hooks().previewServices)
-            services = hooks().previewServices(start);
+            services = hooks().previewServices(start, print.payeeMail);
         services.printing = chosen.printing;
-        auto *preview = new PreviewWindow(report, std::move(services), start.box);
+        auto *preview = new PreviewWindow(print.report, std::move(services), start.box);
         preview->setAttribute(Qt::WA_DeleteOnClose);
         preview->show();
         return;
     }
     QList<int> pages;
-    for (int page = 1; page <= static_cast<int>(report.pages.size()); ++page)
+    for (int page = 1; page <= static_cast<int>(print.report.pages.size()); ++page)
         pages << page;
-    if (const OutputResult failure = printReport(report, pages, chosen.printing))
+    if (const OutputResult failure = printReport(print.report, pages, chosen.printing))
         start.box.show(noticeRequest(failure->message, MessageIcon::Error));
 }
 
@@ -136,7 +136,7 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
     if (const QString unprinted = unprintedOrders(print.orders); !unprinted.isEmpty())
         start.box.show(noticeRequest(u" Не напечатаны платежные поручения:|"_s + unprinted, MessageIcon::Warning));
     if (!print.report.pages.empty())
-        showOrPrint(start, print.report, *chosen);
+        showOrPrint(start, print, *chosen);
 }
 
 } // namespace kovrida

@@ -27,8 +27,8 @@ struct OrderCheckDirectories {
 // budget codes over) and the preview offers neither e-mail nor the archive.
 struct OrderPrintingHooks {
     std::function<OrderCheckDirectories(Session &session)> directories;
-    // The preview's e-mail (F8) and archive (F9) for a print started by `start`.
-    std::function<PreviewServices(const ProcedureStart &start)> previewServices;
+    // The preview's e-mail (F8, addressed to `recipient`) and archive (F9) for a print started by `start`.
+    std::function<PreviewServices(const ProcedureStart &start, const QString &recipient)> previewServices;
 };
 void setOrderPrintingHooks(OrderPrintingHooks hooks);
 
@@ -42,7 +42,8 @@ std::optional<OrderPrintRequest> orderPrintRequest(const QString &argument);
 // One order (from == kNoDate) or the group of the period; started from the order list.
 // "Report_Plat": the report start dialog, opened on the printer last used for payment orders (the
 // user's preference "VazuzPrinter2", kept anew on "Да"); then each order checked before printing,
-// a question for each problem, and the pages shown in the preview or sent to the printer.
+// a question for each problem, and the pages shown in the preview (its e-mail addressed to the
+// payee) or sent to the printer.
 void printOrders(const ProcedureStart &start, const OrderPrintRequest &request);
 
 } // namespace kovrida

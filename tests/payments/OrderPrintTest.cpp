@@ -255,8 +255,9 @@ TEST_F(OrderPrintTest, FilledPageLooksAsTheReviewedPicture)
     ASSERT_EQ(one.report.pages.size(), 1u);
     const QImage picture = pageImage(one.report.pages[0], kDpi).convertToFormat(QImage::Format_Grayscale8);
     const QString golden = QStringLiteral(KOVRIDA_TEST_DATA_DIR "/print/order.png");
-    if (qEnvironmentVariableIntValue("KOVRIDA_UPDATE_GOLDEN") == 1)
+    if (qEnvironmentVariableIntValue("KOVRIDA_UPDATE_GOLDEN") == 1) {
         ASSERT_TRUE(picture.save(golden));
+    }
     const QImage expected = QImage(golden).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(picture.size(), expected.size());
     qint64 differing = 0;

@@ -6,6 +6,8 @@
 #include "output/UserPreferences.h"
 #include "payments/ui/OrderPrinting.h"
 #include "payments/ui/PaymentsProcedures.h"
+#include "shell/ui/ReportPreviewServices.h"
+#include "store/Fields.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/payments/ExchangeFixture.h"
 #include "tests/support/Children.h"
@@ -13,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -43,7 +47,9 @@ protected:
                                    return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
                                                                 std::make_unique<KbkDirectory>(session)};
                                },
-                               {}});
+                               [this](const ProcedureStart &start, const QString &recipient) {
+                                   return reportPreviewServices(start, mFolder.path() + u'/', recipient);
+                               }});
     }
 
     ~OrderPrintingTest() override
@@ -116,6 +122,9 @@ TEST(OrderPrintRequest, ReadsTheNumberOrThePeriodOfTheArgument)
 // question for the order with an unknown bank is asked and "no" leaves it out of the preview.
 TEST_F(OrderPrintingTest, GroupAsksOnTheKeptPrinterAndPreviewsTheOrdersLetThrough)
 {
+    fixture.parties.counterparty(fixture.supplier);
+    fixture.parties.clients->record().setText(CLI::EMAIL, u"buh@supplier.ru"_s);
+    ASSERT_TRUE(fixture.parties.clients->put());
     add(1, fixture.supplier);
     add(2, fixture.unknownBank);
     add(3, fixture.supplier);
@@ -137,6 +146,16 @@ TEST_F(OrderPrintingTest, GroupAsksOnTheKeptPrinterAndPreviewsTheOrdersLetThroug
     EXPECT_EQ(preview->windowTitle(), u"Предварительный просмотр -> (Группа платежных поручений)"_s);
     EXPECT_EQ(child<QSpinBox>(*preview, u"sheet"_s)->maximum(), 2);
     screenshot(*preview, u"Report_Plat-Preview"_s);
+
+    // F8: the e-mail of the report goes to the payee.
+    preview->findChild<QAction *>(u"sendByMail"_s)->trigger();
+    QWidget *mail = nullptr;
+    for (QWidget *window : preview->findChildren<QWidget *>())
+        if (window->isWindow() && window->windowTitle() == u"Отправить отчет по e-mail ?"_s)
+            mail = window;
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*mail, u"recipient"_s)->text(), u"buh@supplier.ru"_s);
+    mail->close();
 }
 
 // "Нет" in the dialog prints nothing and keeps the printer as it was; an order that is gone is told.
