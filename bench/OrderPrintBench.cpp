@@ -87,7 +87,7 @@ OrderPrint groupPrint(OrderStore &store)
 {
     const BikDirectory banks(store.session);
     const KbkDirectory budgetCodes(store.session);
-    return buildOrderPrint(store.session, store.group, ReportFont{}.family,
+    return buildOrderPrint(store.session, store.group, OrderPrintLook{},
                            {banks, budgetCodes, [](const PrintedOrder &, const QString &) { return true; }});
 }
 

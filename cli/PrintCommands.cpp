@@ -136,7 +136,7 @@ int printOrders(const PrintOptions &options, Session &session, DayNumber today, 
         return kExitBadUsage;
     const BikDirectory banks(session);
     const KbkDirectory budgetCodes(session);
-    const OrderPrint print = buildOrderPrint(session, *selection, ReportFont{}.family,
+    const OrderPrint print = buildOrderPrint(session, *selection, OrderPrintLook{},
                                              {banks, budgetCodes, [](const PrintedOrder &, const QString &) { return true; }});
     if (print.error) {
         err << print.error.text() << u'\n';

@@ -41,12 +41,12 @@ QString unfitProblem(const std::vector<OrderFormField> &leftOut)
 // Prints the orders one after another into one report.
 class OrderPrinter {
 public:
-    OrderPrinter(Session &session, const QString &fontFamily, const OrderPrintServices &services, OrderPrint &print)
+    OrderPrinter(Session &session, const OrderPrintLook &look, const OrderPrintServices &services, OrderPrint &print)
         : mLookups(session)
         , mNumbers(session, tableDef("Plat"))
         , mBanks(services.banks)
         , mBudgetCodes(services.budgetCodes)
-        , mFontFamily(fontFamily)
+        , mLook(look)
         , mAsk(services.ask)
         , mPrint(print)
     {
@@ -72,8 +72,8 @@ public:
         if (!CheckPlatPrint(mVariant.checkRequisites, read.check, check))
             return;
         ReportPage page;
-        drawBlankOrderForm(page, mFontFamily);
-        const auto leftOut = placeOrderValues(page, fillOrderForm(read.data, mVariant.settings), mFontFamily);
+        drawBlankOrderForm(page, mLook.fontFamily, mLook.colour);
+        const auto leftOut = placeOrderValues(page, fillOrderForm(read.data, mVariant.settings), mLook.fontFamily, mLook.colour);
         if (!leftOut.empty()) {
             met.unfit = unfitProblem(leftOut);
             return;
@@ -90,7 +90,7 @@ private:
     Table mNumbers; // the search for a number used twice in the year
     RememberedCodeDirectory mBanks;
     RememberedCodeDirectory mBudgetCodes;
-    QString mFontFamily;
+    OrderPrintLook mLook;
     const std::function<bool(const PrintedOrder &, const QString &)> &mAsk;
     OrderPrint &mPrint;
     OrderPrintVariant mVariant;
@@ -129,7 +129,7 @@ QString orderPrintName(const OrderPrintSelection &selection)
     return selection.period ? QStringLiteral(u"Группа платежных поручений") : QStringLiteral(u"Платежное поручение в банк");
 }
 
-OrderPrint buildOrderPrint(Session &session, const OrderPrintSelection &selection, const QString &fontFamily,
+OrderPrint buildOrderPrint(Session &session, const OrderPrintSelection &selection, const OrderPrintLook &look,
                            const OrderPrintServices &services)
 {
     OrderPrint print;
@@ -139,7 +139,7 @@ OrderPrint buildOrderPrint(Session &session, const OrderPrintSelection &selectio
         print.error = plat.error();
         return print;
     }
-    OrderPrinter printer(session, fontFamily, services, print);
+    OrderPrinter printer(session, look, services, print);
     if (print.error)
         return print;
     print.error = selection.period ? walkPeriod(plat, *selection.period, printer) : printOne(plat, selection.orderId, printer);

@@ -56,12 +56,18 @@ struct OrderPrint {
     StoreError error;
 };
 
-// Prints the orders of `selection` on form 0401060, the values in `fontFamily`, as the current
+// How the printed form looks: the font of its texts, the colour of its texts, lines and frames.
+struct OrderPrintLook {
+    QString fontFamily = ReportFont{}.family;
+    QColor colour = Qt::black;
+};
+
+// Prints the orders of `selection` on form 0401060 in `look`, as the current
 // settings variant writes them. Each order passes the check before printing (when the variant asks for
 // it); an order the user answers "no" for, or whose text does not fit its place on the form even at
 // the smallest size, is left out and the run goes on with the next. A group walks the date key from
 // the start of its period and reads no order beyond it. Nothing stored changes.
-OrderPrint buildOrderPrint(Session &session, const OrderPrintSelection &selection, const QString &fontFamily,
+OrderPrint buildOrderPrint(Session &session, const OrderPrintSelection &selection, const OrderPrintLook &look,
                            const OrderPrintServices &services);
 
 // The record number of the order numbered `number` (PLA:NOMER) in `year`; nullopt when there is none

@@ -124,7 +124,9 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
     const auto ask = [&start](const PrintedOrder &, const QString &question) {
         return start.box.show(questionRequest(question)) == 0;
     };
-    const OrderPrint print = buildOrderPrint(store.session(), selection, chosen->choice.fontName, {*directories.banks, *directories.budgetCodes, ask});
+    const QColor colour = chosen->choice.fontColour.isValid() ? chosen->choice.fontColour : QColor(Qt::black);
+    const OrderPrint print = buildOrderPrint(store.session(), selection, {chosen->choice.fontName, colour},
+                                             {*directories.banks, *directories.budgetCodes, ask});
     if (print.error)
         return; // the store has told the user
     if (print.orders.empty()) {

@@ -56,11 +56,11 @@ protected:
     }
 
     // The print of `selection`, answering every question with `answer`.
-    OrderPrint print(const OrderPrintSelection &selection, bool answer = true)
+    OrderPrint print(const OrderPrintSelection &selection, bool answer = true, const OrderPrintLook &look = {})
     {
         const BikDirectory banks(*fixture.store.session);
         const KbkDirectory budgetCodes(*fixture.store.session);
-        return buildOrderPrint(*fixture.store.session, selection, ReportFont{}.family,
+        return buildOrderPrint(*fixture.store.session, selection, look,
                                {banks, budgetCodes, [answer](const PrintedOrder &, const QString &) { return answer; }});
     }
 
@@ -169,6 +169,31 @@ TEST_F(OrderPrintTest, PurposeIsPrintedWithItsPlaceholdersExpanded)
     const QString text = pageText(one.report.pages[0]);
     EXPECT_TRUE(text.contains(u"в т.ч. НДС 200,00"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u'$'));
+}
+
+// The texts, lines and frames of the form take the font and colour of the report's choice.
+TEST_F(OrderPrintTest, FormIsDrawnInTheChosenFontAndColour)
+{
+    const QColor navy(0, 0, 128);
+    const std::int64_t id = add(kDay, 1);
+    const OrderPrint one = print({id, std::nullopt}, true, {u"DejaVu Sans"_s, navy});
+    ASSERT_EQ(one.report.pages.size(), 1u);
+    int texts = 0;
+    int lines = 0;
+    for (const PageItem &item : one.report.pages[0].items()) {
+        if (const auto *text = std::get_if<PageText>(&item)) {
+            ++texts;
+            EXPECT_EQ(text->colour, navy) << text->text.toStdString();
+            EXPECT_EQ(text->font.family, u"DejaVu Sans"_s);
+        } else if (const auto *line = std::get_if<PageLine>(&item)) {
+            ++lines;
+            EXPECT_EQ(line->colour, navy);
+        } else if (const auto *box = std::get_if<PageBox>(&item)) {
+            EXPECT_EQ(box->colour, navy);
+        }
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_GT(lines, 0);
 }
 
 // A text too long for its place on the form even at the smallest size keeps its order off the
