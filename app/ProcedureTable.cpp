@@ -1,7 +1,8 @@
 #include "app/ProcedureTable.h"
 
 #include "app/ProgramLookups.h"
-
+#include "directories/BikDirectory.h"
+#include "directories/KbkDirectory.h"
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
@@ -12,6 +13,7 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
+#include "payments/ui/OrderPrinting.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "payments/ui/PlatListWindow.h"
@@ -20,6 +22,7 @@
 #include "shell/WorkingDate.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ReportPreviewServices.h"
 #include "shell/ui/SettingsProcedures.h"
 
 namespace kovrida {
@@ -28,10 +31,13 @@ namespace {
 
 QWidget *startOrderList(const ProcedureStart &start)
 {
-    return startSessionWindow(start, [](WindowContext context) {
+    return startSessionWindow(start, [&start](WindowContext context) {
         OrderListServices services;
         services.formLookups = programLookups(context);
         services.changeCounterparty = [context](const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
+        services.print = [printing = start](std::int64_t orderId, std::optional<Period> period) {
+            printOrders(printing, period ? OrderPrintRequest{orderId, period->start, period->end} : OrderPrintRequest{orderId});
+        };
         return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
     });
 }
@@ -55,6 +61,13 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         return nullptr;
     });
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    setOrderPrintingHooks({[](Session &session) {
+                               return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
+                                                            std::make_unique<KbkDirectory>(session)};
+                           },
+                           [temporary](const ProcedureStart &start, const QString &recipient) {
+                               return reportPreviewServices(start, temporary, recipient);
+                           }});
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

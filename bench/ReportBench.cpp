@@ -1,13 +1,12 @@
 // A 200-page report made and written to PDF by the report engine, beside the same content drawn
 // straight onto Qt's QPdfWriter by hand: the engine's pages and their replay should cost little over
 // the direct drawing.
+#include "bench/DirectPdf.h"
 #include "output/report/ReportExport.h"
 #include "output/report/SampleReport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <array>
@@ -84,16 +83,11 @@ void BM_QPdfWriterDirect(benchmark::State &state)
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("direct.pdf"));
     for (auto _ : state) {
-        QPdfWriter writer(fileName);
-        writer.setResolution(kResolution);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DirectPdf pdf(fileName, kResolution);
         for (int page = 1; page <= kPages; ++page) {
             if (page > 1)
-                writer.newPage();
-            drawSamplePageDirectly(painter, writer, page);
+                pdf.writer.newPage();
+            drawSamplePageDirectly(pdf.painter, pdf.writer, page);
         }
     }
     state.counters["pages/s"] = benchmark::Counter(double(kPages) * state.iterations(), benchmark::Counter::kIsRate);

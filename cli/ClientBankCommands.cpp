@@ -5,6 +5,7 @@
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
 #include "framework/MarkerPalette.h"
+#include "payments/PlatPrintCheck.h"
 #include "payments/VariantTaxes.h"
 #include "payments/exchange/ClientBankExport.h"
 #include "payments/exchange/ClientBankSettings.h"
@@ -89,18 +90,6 @@ std::optional<ExportOptions> readOptions(const QStringList &args, QTextStream &e
     return options;
 }
 
-// A question of the check as lines of the error stream, without the question whether to go on.
-QString problemText(const QString &question)
-{
-    const QString problem = question.left(question.lastIndexOf(u"||"_s));
-    QStringList lines;
-    for (const QString &line : problem.split(u'|')) {
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    }
-    return lines.join(u' ');
-}
-
 // The orders of the search that passed the check, in the order found; the problems of the others on `err`.
 struct Found {
     std::vector<std::int64_t> passed;
@@ -117,7 +106,7 @@ Found findOrders(Session &session, const ExportSearch &search, QTextStream &err)
     const auto note = [&](const Record &row, const QString &question) {
         ++found.problems;
         err << u"Платёжка № "_s << row.integer(DRE::COUNT) << u" от "_s
-            << formatDate(static_cast<DayNumber>(row.integer(DRE::DATE))) << u": "_s << problemText(question) << u'\n';
+            << formatDate(static_cast<DayNumber>(row.integer(DRE::DATE))) << u": "_s << checkProblemText(question) << u'\n';
         return true; // go on, so that every problem of the order is told
     };
     found.error = findExportOrders(session, search, {banks, budgetCodes, note}, [&](const Record &row) {

@@ -5,12 +5,14 @@
 #include "cli/ExitCode.h"
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
+#include "cli/PrintCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
+#include "shell/WorkingDate.h"
 #include "store/Session.h"
 
 #include <QDir>
@@ -30,7 +32,8 @@ constexpr auto kUsage =
     "  report-sample --pages N --out ФАЙЛ\n"
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
-    "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N";
+    "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
+    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -77,7 +80,8 @@ int main(int argc, char **argv)
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientBank = kovrida::isClientBankCommand(command);
     const bool orderList = kovrida::isOrderListCommand(command);
-    if (!setup && !importBik && !clientBank && !orderList && !kovrida::isStoreCommand(command)) {
+    const bool print = kovrida::isPrintCommand(command);
+    if (!setup && !importBik && !clientBank && !orderList && !print && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -98,5 +102,7 @@ int main(int argc, char **argv)
         return kovrida::runClientBankCommand(args, session, out, err);
     if (orderList)
         return kovrida::runOrderListCommand(args, session, out, err);
+    if (print)
+        return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

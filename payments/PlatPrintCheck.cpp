@@ -2,6 +2,10 @@
 
 #include "payments/CodeDirectory.h"
 #include "store/BlankText.h"
+#include "store/Fields.h"
+#include "store/Record.h"
+
+#include <QStringList>
 
 namespace kovrida {
 
@@ -86,6 +90,13 @@ bool goesOn(const std::optional<QString> &question, const PrintCheckServices &se
 
 } // namespace
 
+std::optional<PrintCheckParty> printCheckParty(const Record *card)
+{
+    if (!card)
+        return std::nullopt;
+    return PrintCheckParty {card->text(CLI::PAY_1), PartyRequisites::ofCounterparty(*card)};
+}
+
 bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services)
 {
     if (!enabled)
@@ -98,6 +109,17 @@ bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheck
         return false;
     const auto usedOn = services.reusedNumberDate();
     return !usedOn || services.ask(reusedNumberQuestion(order.number, *usedOn, ReusedNumberContext::Printing));
+}
+
+QString checkProblemText(const QString &question)
+{
+    const qsizetype closing = question.lastIndexOf(QStringLiteral(u"||"));
+    QStringList lines;
+    for (const QString &line : question.left(closing).split(u'|')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines.join(u' ');
 }
 
 QString reusedNumberQuestion(int number, const QDate &usedOn, ReusedNumberContext context)

@@ -11,12 +11,16 @@
 namespace kovrida {
 
 class CodeDirectory;
+class Record;
 
 // A party of the order as the check sees it: its full name and its bank requisites.
 struct PrintCheckParty {
     QString name;
     PartyRequisites requisites;
 };
+
+// The party as the check sees a counterparty card (a Clients record); nullopt when there is no card.
+std::optional<PrintCheckParty> printCheckParty(const Record *card);
 
 // What the check before printing or export reads from one payment order.
 struct PrintCheckOrder {
@@ -46,6 +50,10 @@ struct PrintCheckServices {
 // in the year. Returns true to go on; false as
 // soon as the user answers anything but yes (the later checks are then not made).
 bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services);
+
+// The problem a question of the check states, on one line: without the question whether to go on,
+// the line breaks and the blanks around them made single blanks.
+QString checkProblemText(const QString &question);
 
 // What the question about a reused number ends with, by where it is asked.
 enum class ReusedNumberContext { Printing, BankMark };

@@ -125,7 +125,8 @@ std::optional<FittedText> fitText(const QString &text, const ReportFont &font, Q
     return std::nullopt;
 }
 
-void placeText(ReportPage &page, const QRectF &box, const FittedText &text, Qt::Alignment alignment)
+void placeText(ReportPage &page, const QRectF &box, const FittedText &text, Qt::Alignment alignment,
+               const QColor &colour)
 {
     const double spacing = lineSpacingMm(text.font);
     const double blockHeight = blockHeightMm(text.font, text.lines.size());
@@ -143,7 +144,7 @@ void placeText(ReportPage &page, const QRectF &box, const FittedText &text, Qt::
             const double free = box.width() - textWidthMm(line, text.font);
             left += (alignment & Qt::AlignRight) ? free : free / 2.0;
         }
-        page.text(QPointF(left, baseline), line, text.font);
+        page.text(QPointF(left, baseline), line, text.font, colour);
         baseline += spacing;
     }
 }

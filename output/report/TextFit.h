@@ -36,8 +36,8 @@ std::optional<FittedText> fitText(const QString &text, const ReportFont &font, Q
                                   double minPointSize, bool wrap);
 
 // Writes fitted text into `box` of `page`: the lines one under another, aligned in the box by
-// `alignment` (left, right or centred; top, bottom or centred as a block).
+// `alignment` (left, right or centred; top, bottom or centred as a block), in `colour`.
 void placeText(ReportPage &page, const QRectF &box, const FittedText &text,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, const QColor &colour = Qt::black);
 
 } // namespace kovrida

@@ -59,7 +59,7 @@ void paintText(QLabel *label, const QColor &colour)
 AskReportDialog::AskReportDialog(const ReportStartRequest &request, const ReportStartChoice &opening,
                                  const DateDialogContext &context, PrinterStatusSource printerStatus, QWidget *parent)
     : QDialog(parent), mChoice(opening), mPrinterStatus(std::move(printerStatus)),
-      mPrinterName(QPrinterInfo::defaultPrinterName())
+      mPrinterName(request.printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : request.printerName)
 {
     setWindowTitle(u"Создать отчет ?"_s);
     auto *yes = new QPushButton(buttonCaption(StandardButton::Yes), this);

@@ -25,6 +25,7 @@ struct ReportStartRequest {
     QString reportName;
     bool hasPeriod = false;
     Period period;
+    QString printerName; // the printer the dialog opens on; empty: the system's default one
 };
 
 // What the user chose to start a report with.

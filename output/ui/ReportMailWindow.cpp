@@ -82,6 +82,7 @@ ReportMailWindow::ReportMailWindow(Setup setup, MessageBox &box, QWidget *parent
     setWindowTitle(u"Отправить отчет по e-mail ?"_s);
     createFields();
     mSender->setText(setup.sender);
+    mRecipient->setText(setup.recipient);
     mSubject->setText(setup.reportTitle);
     connect(mFormat, &QComboBox::currentIndexChanged, this, &ReportMailWindow::makeAttachment);
     makeAttachment();

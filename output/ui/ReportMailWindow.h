@@ -36,6 +36,7 @@ public:
         SmtpSettings smtp;
         StorePaths paths;
         ReportAttachmentMaker makeAttachment;
+        QString recipient = {}; // the address it starts with; empty: none
     };
 
     ReportMailWindow(Setup setup, MessageBox &box, QWidget *parent = nullptr);

@@ -23,13 +23,6 @@ QString cutTo(Field field, const QString &text)
     return text.left(tableOf(field).fields.at(static_cast<std::size_t>(field.index)).size);
 }
 
-std::optional<PrintCheckParty> checkedParty(const Record *card)
-{
-    if (!card)
-        return std::nullopt;
-    return PrintCheckParty {card->text(CLI::PAY_1), PartyRequisites::ofCounterparty(*card)};
-}
-
 // The row of an order, its names filled; the verdict of the check is left to the caller.
 class RowBuilder {
 public:
@@ -83,8 +76,8 @@ bool passesCheck(Table &numbers, const Record &order, const RowBuilder &builder,
                  const ExportSearchServices &services)
 {
     PrintCheckOrder checked;
-    checked.payer = checkedParty(builder.payer());
-    checked.payee = checkedParty(builder.payee());
+    checked.payer = printCheckParty(builder.payer());
+    checked.payee = printCheckParty(builder.payee());
     checked.budgetCode = PaymentOrderRemark::split(order.text(PLA::REMARK_1)).indicator(BudgetIndicator::BudgetCode);
     checked.number = static_cast<int>(order.integer(PLA::NOMER));
     checked.partiesRequired = true;

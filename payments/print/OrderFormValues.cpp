@@ -7,7 +7,7 @@ namespace kovrida {
 using namespace orderform;
 
 std::vector<OrderFormField> placeOrderValues(ReportPage &page, const OrderFormValues &values,
-                                             const QString &fontFamily)
+                                             const QString &fontFamily, const QColor &colour)
 {
     std::vector<OrderFormField> leftOut;
     for (const ValueCell &cell : kValueCells) {
@@ -18,7 +18,7 @@ std::vector<OrderFormField> placeOrderValues(ReportPage &page, const OrderFormVa
         font.bold = cell.bold;
         const QRectF area = textArea(cell.cell);
         if (const auto fitted = fitText(text, font, area.size(), kMinValuePoints, cell.wraps))
-            placeText(page, area, *fitted, cell.alignment);
+            placeText(page, area, *fitted, cell.alignment, colour);
         else
             leftOut.push_back(cell.field);
     }

@@ -2,6 +2,7 @@
 
 #include "payments/print/OrderFormGeometry.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -24,11 +25,11 @@ private:
     std::array<QString, orderform::kOrderFormFieldCount> mTexts;
 };
 
-// Writes the values into their cells of the form on `page`, in `fontFamily`: each at its size,
+// Writes the values into their cells of the form on `page`, in `fontFamily` and `colour`: each at its size,
 // shrunk as far as the smallest readable size when it needs to. A value that does not fit its cell
 // even then is left out, never cut or drawn across a line of the form; the fields left out are
 // returned, in the order of the form.
 std::vector<orderform::OrderFormField> placeOrderValues(ReportPage &page, const OrderFormValues &values,
-                                                        const QString &fontFamily);
+                                                        const QString &fontFamily, const QColor &colour = Qt::black);
 
 } // namespace kovrida

@@ -3,6 +3,7 @@
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+#include "payments/ui/OrderPrinting.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/WorkingDateDialog.h"
@@ -37,12 +38,20 @@ QWidget *startRemarkList(const ProcedureStart &start)
     return list;
 }
 
+QWidget *startOrderPrint(const ProcedureStart &start)
+{
+    if (const auto request = orderPrintRequest(start.argument))
+        printOrders(start, *request);
+    return nullptr;
+}
+
 } // namespace
 
 void registerPaymentsProcedures(Procedures &procedures)
 {
     procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
+    procedures.add(QStringLiteral("Report_Plat"), startOrderPrint);
 }
 
 } // namespace kovrida

@@ -42,21 +42,22 @@ ReportAttachmentMaker attachmentMaker(const Report &report, const QString &tempo
 
 } // namespace
 
-PreviewServices reportPreviewServices(const ProcedureStart &start, const QString &temporaryFolder)
+PreviewServices reportPreviewServices(const ProcedureStart &start, const QString &temporaryFolder,
+                                      const QString &recipient)
 {
     PreviewServices services;
     services.temporaryFolder = temporaryFolder;
     const StorePaths paths = start.paths;
     MessageBox &box = start.box;
 
-    services.sendByMail = [paths, &box, temporaryFolder](QWidget *window, const Report &report, int) {
+    services.sendByMail = [paths, &box, temporaryFolder, recipient](QWidget *window, const Report &report, int) {
         const auto preferences = openUserPreferences();
         const auto keyring = desktopKeyring();
         ProcedureSession store({{}, paths, box, window});
         ReportMailWindow::Setup setup{report.title,
                                       initialMailSender(preferences->value(kSavedSenderPreference).toString(), store.session()),
                                       loadSmtpSettings(*preferences, keyring.get()), paths,
-                                      attachmentMaker(report, temporaryFolder)};
+                                      attachmentMaker(report, temporaryFolder), recipient};
         auto *mail = new ReportMailWindow(std::move(setup), box, window);
         mail->setAttribute(Qt::WA_DeleteOnClose);
         mail->show();

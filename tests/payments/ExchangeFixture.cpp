@@ -1,5 +1,6 @@
 #include "tests/payments/ExchangeFixture.h"
 
+#include "shell/SettingsVariants.h"
 #include "store/Cp1251.h"
 #include "store/Fields.h"
 
@@ -109,6 +110,16 @@ void ExchangeFixture::removeCounterparty(std::int64_t number)
 {
     parties.counterparty(number);
     EXPECT_TRUE(parties.clients->erase());
+}
+
+void ExchangeFixture::addCurrentVariant(const std::function<void(Record &variant)> &fill)
+{
+    Table setup(*store.session, tableDef("SetUp"));
+    ASSERT_TRUE(setup.open() && primeNewVariant(setup));
+    setup.record().setInteger(SET::CURRENTX, 1);
+    if (fill)
+        fill(setup.record());
+    EXPECT_TRUE(setup.put());
 }
 
 ExportOutcome ExchangeFixture::exportOrders(const QString &fileName, const std::vector<std::int64_t> &orders,

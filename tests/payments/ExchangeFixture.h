@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,8 @@ struct ExchangeFixture {
     // The colour marker of an order as stored.
     std::int64_t marker(std::int64_t order);
     void removeCounterparty(std::int64_t number);
+    // A settings variant with its defaults (the check of requisites on), made current; `fill` changes it.
+    void addCurrentVariant(const std::function<void(Record &variant)> &fill = {});
 
     // The export of these orders to `fileName` on the fixture's clock and period.
     ExportOutcome exportOrders(const QString &fileName, const std::vector<std::int64_t> &orders,
