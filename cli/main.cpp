@@ -4,6 +4,7 @@
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
 #include "cli/PaymentsCommands.h"
+#include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
@@ -27,7 +28,9 @@ constexpr auto kUsage =
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
-    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]";
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
+    "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
+    "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -73,7 +76,8 @@ int main(int argc, char **argv)
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientBank = kovrida::isClientBankCommand(command);
-    if (!setup && !importBik && !clientBank && !kovrida::isStoreCommand(command)) {
+    const bool registers = kovrida::isRegisterCommand(command);
+    if (!setup && !importBik && !clientBank && !registers && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -92,5 +96,7 @@ int main(int argc, char **argv)
         return kovrida::runDirectoriesCommand(args, session, out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);
+    if (registers)
+        return kovrida::runRegisterCommand(args, session, out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }
