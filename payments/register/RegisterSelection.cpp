@@ -29,7 +29,7 @@ DayNumber day(const Record &order, Field field)
 } // namespace
 
 RegisterSelection::RegisterSelection(Session &session, RegisterRequest request)
-    : mRequest(request), mPlat(session, tableDef("Plat")), mLookups(session)
+    : mRequest(request), mPlat(session, tableDef("Plat")), mLookups(session), mReached(request.period.start)
 {
 }
 
@@ -73,6 +73,7 @@ bool RegisterSelection::step(int orders)
             break;
         }
         ++mRead;
+        mReached = day(order, mRequest.kind == RegisterKind::ByStatement ? PLA::D_BANK : PLA::DATEX);
         if (passes(order))
             take(order);
     }

@@ -58,6 +58,9 @@ public:
     bool finished() const { return mFinished; }
     // The orders read so far, printed or not.
     std::int64_t ordersRead() const { return mRead; }
+    // The date of the walk's key (PLA:D_BANK by statement, PLA:DATEX otherwise) of the order read last;
+    // the period's start before the first.
+    DayNumber reached() const { return mReached; }
     const std::vector<RegisterLine> &lines() const { return mLines; }
     Decimal total() const { return money(mTotalKopecks); }
     // The store's failure that ended the walk; none when it ended at the end of its range.
@@ -81,6 +84,7 @@ private:
     bool mStarted = false;
     bool mFinished = false;
     std::int64_t mRead = 0;
+    DayNumber mReached = kNoDate;
     std::int64_t mTotalKopecks = 0;
     std::vector<RegisterLine> mLines;
     StoreError mError;
