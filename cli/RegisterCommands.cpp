@@ -58,37 +58,31 @@ std::optional<std::int64_t> numberOption(const QString &text)
     return isNumber && number > 0 ? std::optional(number) : std::nullopt;
 }
 
-// Reads the value of one option into `options`; false (the reason on `err`) when it does not read.
-bool readOption(const QString &option, const QString &value, RegisterOptions &options, QTextStream &err)
+// Reads the value of one option into `options`; the reason when it does not read.
+std::optional<QString> readOption(const QString &option, const QString &value, RegisterOptions &options)
 {
     RegisterRequest &request = options.request;
     if (option == u"--from" || option == u"--to") {
         const auto date = parseDate(value);
         if (!date || *date == kNoDate)
-            return refuse(err, u"Неверная дата: "_s + value), false;
+            return u"Неверная дата: "_s + value;
         (option == u"--from" ? request.period.start : request.period.end) = *date;
-        return true;
-    }
-    if (option == u"--out") {
+    } else if (option == u"--out") {
         options.fileName = value;
-        return true;
-    }
-    if (option == u"--bookmarks") {
+    } else if (option == u"--bookmarks") {
         if (!kBookmarks.contains(value))
-            return refuse(err, u"Неверный отбор по отметке: "_s + value), false;
+            return u"Неверный отбор по отметке: "_s + value;
         request.bookmarks = kBookmarks.value(value);
-        return true;
-    }
-    const auto number = numberOption(value);
-    if (option == u"--counterparty" && number)
+    } else if (const auto number = numberOption(value); option == u"--counterparty" && number) {
         request.counterparty = *number;
-    else if (option == u"--enterprise" && number)
+    } else if (option == u"--enterprise" && number) {
         request.enterprise = number;
-    else if (option == u"--project" && number)
+    } else if (option == u"--project" && number) {
         request.project = number;
-    else
-        return refuse(err, u"Неверный параметр: "_s + option + u' ' + value), false;
-    return true;
+    } else {
+        return u"Неверный параметр: "_s + option + u' ' + value;
+    }
+    return std::nullopt;
 }
 
 // The options after the command; nullopt (the reason on `err`) when they do not make a command.
@@ -99,8 +93,8 @@ std::optional<RegisterOptions> readOptions(const QStringList &args, QTextStream 
     RegisterOptions options;
     options.request.kind = kKinds.value(args.value(1));
     for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
-        if (!readOption(args.at(i), args.at(i + 1), options, err))
-            return std::nullopt;
+        if (const auto reason = readOption(args.at(i), args.at(i + 1), options))
+            return refuse(err, *reason);
     }
     const RegisterRequest &request = options.request;
     if (request.period.start == kNoDate || request.period.end == kNoDate || options.fileName.isEmpty())

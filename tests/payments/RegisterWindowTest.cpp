@@ -192,5 +192,17 @@ TEST_F(RegisterWindowTest, ACancelledStartDialogOpensNoWindow)
     EXPECT_TRUE(ask.played());
 }
 
+// The archive by counterparty starts the register of a payee with its period and the payee's number.
+TEST(CounterpartyRegisterStartTest, ReadsThePeriodAndThePayee)
+{
+    const auto read = counterpartyRegisterStart(u"82243 82273 4"_s);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->kind, RegisterKind::ByCounterparty);
+    EXPECT_EQ(read->period, (Period{march(1), march(31)}));
+    EXPECT_EQ(read->counterparty, 4);
+    for (const QString &refused : {u""_s, u"82243 82273"_s, u"82243 82273 0"_s, u"начало конец 4"_s, u"82243 82273 4 5"_s})
+        EXPECT_FALSE(counterpartyRegisterStart(refused)) << refused.toStdString();
+}
+
 } // namespace
 } // namespace kovrida
