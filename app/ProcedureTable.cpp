@@ -22,7 +22,6 @@
 #include "shell/WorkingDate.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
-#include "shell/ui/ReportPreviewServices.h"
 #include "shell/ui/SettingsProcedures.h"
 
 namespace kovrida {
@@ -65,9 +64,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
                                return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
                                                             std::make_unique<KbkDirectory>(session)};
                            },
-                           [temporary](const ProcedureStart &start, const QString &recipient) {
-                               return reportPreviewServices(start, temporary, recipient);
-                           }});
+                           temporary});
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

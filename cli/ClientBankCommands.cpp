@@ -40,13 +40,6 @@ int usage(QTextStream &err)
     return kExitBadUsage;
 }
 
-// Says why the options make no command.
-std::nullopt_t refuse(QTextStream &err, const QString &reason)
-{
-    err << reason << u'\n';
-    return std::nullopt;
-}
-
 std::optional<int> markerOption(const QString &text)
 {
     const auto marker = numberOption(text, 0, kMarkerColours);

@@ -1,5 +1,7 @@
 #include "cli/CommandOptions.h"
 
+#include <QTextStream>
+
 namespace kovrida {
 
 std::optional<DayNumber> dateOption(const QString &text)
@@ -17,6 +19,12 @@ std::optional<long long> numberOption(const QString &text, long long lowest, lon
     if (!isNumber || number < lowest || number > highest)
         return std::nullopt;
     return number;
+}
+
+std::nullopt_t refuse(QTextStream &err, const QString &reason)
+{
+    err << reason << u'\n';
+    return std::nullopt;
 }
 
 } // namespace kovrida

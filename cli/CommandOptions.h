@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QTextStream;
+
 #include <optional>
 
 namespace kovrida {
@@ -13,5 +15,8 @@ std::optional<DayNumber> dateOption(const QString &text);
 
 // A whole number given on the command line, from `lowest` to `highest`; nullopt for anything else.
 std::optional<long long> numberOption(const QString &text, long long lowest, long long highest);
+
+// Says on `err` why the options make no command; nullopt, for the reader of the options to return.
+std::nullopt_t refuse(QTextStream &err, const QString &reason);
 
 } // namespace kovrida

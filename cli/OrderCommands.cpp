@@ -43,12 +43,6 @@ int usage(QTextStream &err)
     return kExitBadUsage;
 }
 
-std::nullopt_t refuse(QTextStream &err, const QString &reason)
-{
-    err << reason << u'\n';
-    return std::nullopt;
-}
-
 const std::map<QString, OrderTotal> &totalNames()
 {
     static const std::map<QString, OrderTotal> names{

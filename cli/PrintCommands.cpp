@@ -1,5 +1,6 @@
 #include "cli/PrintCommands.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/ExitCode.h"
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
@@ -53,11 +54,8 @@ bool readNumber(const QString &text, std::optional<Number> &into)
 
 bool readDate(const QString &text, std::optional<DayNumber> &into)
 {
-    const auto day = parseDate(text);
-    if (!day || *day == kNoDate)
-        return false;
-    into = day;
-    return true;
+    into = dateOption(text);
+    return into.has_value();
 }
 
 // The options after the command; nullopt when they make no command.

@@ -6,6 +6,7 @@
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
+#include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
@@ -33,7 +34,9 @@ constexpr auto kUsage =
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
-    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]";
+    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"
+    "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
+    "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
 bool isPaymentsCommand(const QString &name)
 {
@@ -81,7 +84,8 @@ int main(int argc, char **argv)
     const bool clientBank = kovrida::isClientBankCommand(command);
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
-    if (!setup && !importBik && !clientBank && !orderList && !print && !kovrida::isStoreCommand(command)) {
+    const bool registers = kovrida::isRegisterCommand(command);
+    if (!setup && !importBik && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -104,5 +108,7 @@ int main(int argc, char **argv)
         return kovrida::runOrderListCommand(args, session, out, err);
     if (print)
         return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
+    if (registers)
+        return kovrida::runRegisterCommand(args, session, out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

@@ -3,12 +3,12 @@
 #include "framework/MessageRequests.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+#include "output/TemporaryFolder.h"
 #include "output/UserPreferences.h"
 #include "output/ui/AskReportDialog.h"
-#include "output/ui/PreviewWindow.h"
-#include "output/ui/ReportPrinting.h"
 #include "payments/print/OrderPrintRun.h"
 #include "shell/CurrentDates.h"
+#include "shell/ui/ReportDelivery.h"
 
 #include <QSettings>
 
@@ -67,25 +67,6 @@ QString unprintedOrders(const std::vector<PrintedOrder> &orders)
     return lines.join(u'|');
 }
 
-void showOrPrint(const ProcedureStart &start, const OrderPrint &print, const ReportStart &chosen)
-{
-    if (chosen.choice.preview) {
-        PreviewServices services;
-        if (hooks().previewServices)
-            services = hooks().previewServices(start, print.payeeMail);
-        services.printing = chosen.printing;
-        auto *preview = new PreviewWindow(print.report, std::move(services), start.box);
-        preview->setAttribute(Qt::WA_DeleteOnClose);
-        preview->show();
-        return;
-    }
-    QList<int> pages;
-    for (int page = 1; page <= static_cast<int>(print.report.pages.size()); ++page)
-        pages << page;
-    if (const OutputResult failure = printReport(print.report, pages, chosen.printing))
-        start.box.show(noticeRequest(failure->message, MessageIcon::Error));
-}
-
 } // namespace
 
 void setOrderPrintingHooks(OrderPrintingHooks set)
@@ -137,8 +118,10 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
     }
     if (const QString unprinted = unprintedOrders(print.orders); !unprinted.isEmpty())
         start.box.show(noticeRequest(u" Не напечатаны платежные поручения:|"_s + unprinted, MessageIcon::Warning));
-    if (!print.report.pages.empty())
-        showOrPrint(start, print, *chosen);
+    if (print.report.pages.empty())
+        return;
+    const QString &folder = hooks().temporaryFolder;
+    deliverReport(start, print.report, *chosen, folder.isEmpty() ? temporaryFolder(std::nullopt) : folder, print.payeeMail);
 }
 
 } // namespace kovrida

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "output/ui/PreviewWindow.h"
 #include "payments/CodeDirectory.h"
 #include "store/Dates.h"
 
@@ -24,11 +23,10 @@ struct OrderCheckDirectories {
 
 // What printOrders takes from other subsystems; the program sets them once at start-up, before any
 // procedure runs. Without them the directories read as never loaded (the check passes banks and
-// budget codes over) and the preview offers neither e-mail nor the archive.
+// budget codes over) and the preview writes into the system's temporary folder.
 struct OrderPrintingHooks {
     std::function<OrderCheckDirectories(Session &session)> directories;
-    // The preview's e-mail (F8, addressed to `recipient`) and archive (F9) for a print started by `start`.
-    std::function<PreviewServices(const ProcedureStart &start, const QString &recipient)> previewServices;
+    QString temporaryFolder; // where the preview writes the documents it sends or shows
 };
 void setOrderPrintingHooks(OrderPrintingHooks hooks);
 

@@ -4,7 +4,9 @@
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "payments/ui/OrderPrinting.h"
+#include "output/TemporaryFolder.h"
 #include "payments/ui/OrderSettings.h"
+#include "payments/ui/RegisterReports.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/WorkingDateDialog.h"
 #include "shell/WorkingDate.h"
@@ -52,6 +54,14 @@ void registerPaymentsProcedures(Procedures &procedures)
     procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
     procedures.add(QStringLiteral("Report_Plat"), startOrderPrint);
+    const QString temporary = temporaryFolder(std::nullopt);
+    for (const auto &[name, kind] : {std::pair{QStringLiteral("Report_PlatAll"), RegisterKind::ByDate},
+                                     std::pair{QStringLiteral("Report_PlatAllV"), RegisterKind::ByStatement}})
+        procedures.add(name, [kind, temporary](const ProcedureStart &start) { return openRegister(start, {kind}, temporary); });
+    procedures.add(QStringLiteral("Report_RClient"), [temporary](const ProcedureStart &start) -> QWidget * {
+        const auto request = counterpartyRegisterStart(start.argument);
+        return request ? openRegister(start, *request, temporary) : nullptr;
+    });
 }
 
 } // namespace kovrida

@@ -6,7 +6,6 @@
 #include "output/UserPreferences.h"
 #include "payments/ui/OrderPrinting.h"
 #include "payments/ui/PaymentsProcedures.h"
-#include "shell/ui/ReportPreviewServices.h"
 #include "store/Fields.h"
 #include "tests/output/DateDialogFixture.h"
 #include "tests/payments/ExchangeFixture.h"
@@ -47,9 +46,7 @@ protected:
                                    return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
                                                                 std::make_unique<KbkDirectory>(session)};
                                },
-                               [this](const ProcedureStart &start, const QString &recipient) {
-                                   return reportPreviewServices(start, mFolder.path() + u'/', recipient);
-                               }});
+                               mFolder.path() + u'/'});
     }
 
     ~OrderPrintingTest() override

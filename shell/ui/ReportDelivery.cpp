@@ -1,0 +1,30 @@
+#include "shell/ui/ReportDelivery.h"
+
+#include "framework/MessageBox.h"
+#include "framework/MessageRequests.h"
+#include "framework/ui/Procedures.h"
+#include "output/report/PageFilter.h"
+#include "output/ui/AskReportDialog.h"
+#include "output/ui/PreviewWindow.h"
+#include "output/ui/ReportPrinting.h"
+#include "shell/ui/ReportPreviewServices.h"
+
+namespace kovrida {
+
+void deliverReport(const ProcedureStart &start, Report report, const ReportStart &chosen, const QString &temporaryFolder,
+                   const QString &recipient)
+{
+    if (!chosen.choice.preview) {
+        const QList<int> pages = PageFilter{}.pages(static_cast<int>(report.pages.size()));
+        if (const OutputResult failure = printReport(report, pages, chosen.printing))
+            start.box.show(noticeRequest(failure->message, MessageIcon::Warning));
+        return;
+    }
+    PreviewServices services = reportPreviewServices(start, temporaryFolder, recipient);
+    services.printing = chosen.printing;
+    auto *preview = new PreviewWindow(std::move(report), std::move(services), start.box, start.frame);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->show();
+}
+
+} // namespace kovrida
