@@ -11,11 +11,13 @@
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
 #include "payments/ui/PaymentsProcedures.h"
+#include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
+#include "tools/ui/ToolsProcedures.h"
 
 namespace kovrida {
 
@@ -35,6 +37,8 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         return nullptr;
     });
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    registerToolsProcedures(procedures, temporary);
+    procedures.add(QStringLiteral("Diagramm"), [temporary](const ProcedureStart &start) { return openTurnoverDiagram(start, temporary); });
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});
