@@ -17,12 +17,14 @@
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "payments/ui/PlatListWindow.h"
+#include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
 #include "shell/WorkingDate.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
+#include "tools/ui/ToolsProcedures.h"
 
 namespace kovrida {
 
@@ -65,6 +67,8 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
                                                             std::make_unique<KbkDirectory>(session)};
                            },
                            temporary});
+    registerToolsProcedures(procedures, temporary);
+    procedures.add(QStringLiteral("Diagramm"), [temporary](const ProcedureStart &start) { return openTurnoverDiagram(start, temporary); });
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

@@ -63,4 +63,28 @@ void DialogButtons::setHelpTopic(const QString &topic) const
     QObject::connect(help, &QPushButton::clicked, mDialog, [dialog = mDialog, topic] { showHelp(dialog, topic); });
 }
 
+QPushButton *rowButton(const QString &text, const QString &tip, const QString &name, QDialog *dialog)
+{
+    auto *button = new QPushButton(text, dialog);
+    button->setToolTip(tip);
+    button->setObjectName(name);
+    return button;
+}
+
+QHBoxLayout *toolButtonRow(QDialog *dialog, const QString &helpTopic, std::initializer_list<QPushButton *> buttons)
+{
+    auto *close = rowButton(QStringLiteral("Закрыть"), QStringLiteral("Закрыть окно"), QStringLiteral("close"), dialog);
+    auto *help = rowButton(QStringLiteral("Справка"), QStringLiteral("Справка"), QStringLiteral("help"), dialog);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, dialog, [dialog, helpTopic] { showHelp(dialog, helpTopic); });
+    installHelp(dialog, helpTopic);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    row->addWidget(close);
+    row->addWidget(help);
+    return row;
+}
+
 } // namespace kovrida

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -41,5 +43,13 @@ private:
 
     QDialog *mDialog;
 };
+
+// A button of a window's own row, with its tool tip and object name.
+QPushButton *rowButton(const QString &text, const QString &tip, const QString &name, QDialog *dialog);
+
+// The row of buttons of a tool window, at the right: the window's own `buttons`, then "Закрыть" (tip
+// "Закрыть окно", object "close"), which rejects the dialog, and "Справка" (tip "Справка", object
+// "help"), which opens `helpTopic` as F1 does anywhere in the window.
+QHBoxLayout *toolButtonRow(QDialog *dialog, const QString &helpTopic, std::initializer_list<QPushButton *> buttons);
 
 } // namespace kovrida

@@ -8,7 +8,7 @@
 #include "output/ui/AskReportDialog.h"
 #include "payments/print/OrderPrintRun.h"
 #include "shell/CurrentDates.h"
-#include "shell/ui/ReportDelivery.h"
+#include "shell/ui/ReportStart.h"
 
 #include <QSettings>
 

@@ -7,7 +7,7 @@
 #include "shell/CurrentDates.h"
 #include "shell/SettingsVariants.h"
 #include "shell/ui/NamedEntries.h"
-#include "shell/ui/ReportDelivery.h"
+#include "shell/ui/ReportStart.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Table.h"
