@@ -1,5 +1,8 @@
 #include "app/ProcedureTable.h"
 
+#include "app/ProgramLookups.h"
+#include "directories/BikDirectory.h"
+#include "directories/KbkDirectory.h"
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
@@ -23,7 +26,9 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
 {
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures);
-    registerPaymentsProcedures(procedures);
+    registerPaymentsProcedures(procedures, {&programLookups,
+                                            [](Session &session) { return std::make_shared<const BikDirectory>(session); },
+                                            [](Session &session) { return std::make_shared<const KbkDirectory>(session); }});
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };

@@ -3,6 +3,7 @@
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+#include "payments/ui/ClientBankExportWindow.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/WorkingDateDialog.h"
@@ -37,12 +38,24 @@ QWidget *startRemarkList(const ProcedureStart &start)
     return list;
 }
 
+QWidget *startClientBankExport(const ProcedureStart &start, const PaymentsHooks &hooks)
+{
+    return startSessionWindow(start, [&](WindowContext context) {
+        ClientBankExportServices services {loadOrderSettings(context.session, workingDate()), hooks.lookups(context),
+                                           hooks.banks(context.session), hooks.budgetCodes(context.session)};
+        // Printing an order from this list is wired once the printed order's procedure takes a request.
+        return new ClientBankExportWindow(context, std::move(services), {});
+    });
+}
+
 } // namespace
 
-void registerPaymentsProcedures(Procedures &procedures)
+void registerPaymentsProcedures(Procedures &procedures, PaymentsHooks hooks)
 {
     procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
+    procedures.add(QStringLiteral("Browse_CBExport"),
+                   [hooks](const ProcedureStart &start) { return startClientBankExport(start, hooks); });
 }
 
 } // namespace kovrida
