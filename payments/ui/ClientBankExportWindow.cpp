@@ -4,6 +4,7 @@
 #include "framework/MessageRequests.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/BackgroundJob.h"
+#include "framework/ui/HelpViewer.h"
 #include "framework/ui/JobProgress.h"
 #include "framework/ui/ListPicking.h"
 #include "framework/ui/ListWindow.h"
@@ -40,6 +41,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kCaption = u"Выгрузка платёжек в клиент-банк"_s;
+const QString kHelpTopic = u"BrowseCBExport.htm"_s;
 const QString kNoRecordAccess = u" Нет доступа к записи !"_s;
 constexpr int kMarkColumn = 0;
 constexpr int kMarkerColumn = 1;
@@ -70,7 +72,7 @@ std::vector<ListColumn> exportColumns()
 
 ListDescription exportList()
 {
-    return {&tableDef("DRequest"), kCaption, {}, u"Платёжки периода, не проведённые банком"_s, u"BrowseCBExport.htm"_s, exportColumns(),
+    return {&tableDef("DRequest"), kCaption, {}, u"Платёжки периода, не проведённые банком"_s, kHelpTopic, exportColumns(),
             {{u" Найденные платёжки"_s, "BY_DATE"}}};
 }
 
@@ -106,6 +108,7 @@ ClientBankExportWindow::ClientBankExportWindow(WindowContext context, ClientBank
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mTabs);
     layout->addWidget(mClose, 0, Qt::AlignRight);
+    installHelp(this, kHelpTopic);
 }
 
 ClientBankExportWindow::~ClientBankExportWindow() = default;

@@ -250,6 +250,50 @@ TEST_F(ClientBankExportWindowTest, CancelledOrFailedExportLeavesTheOlderFile)
         << fixture.store.shownMessages().join(u'\n').toStdString();
 }
 
+// " Платёжка" shows the highlighted order in its form; the views of a row say why they cannot open:
+// the order gone since the search, a row without payee, a payee whose card is gone.
+TEST_F(ClientBankExportWindowTest, ViewsOpenTheOrderOrSayWhyNot)
+{
+    const std::int64_t goneOrder = fixture.addOrder(test::simpleOrder(kMarch8, 1, fixture.enterprise, fixture.supplier));
+    fixture.addOrder(test::simpleOrder(kMarch8, 2, fixture.enterprise, 0));
+    const std::int64_t gonePayee = fixture.parties.addCounterparty(u"Удалённый"_s);
+    fixture.addOrder(test::simpleOrder(kMarch8, 3, fixture.enterprise, gonePayee));
+    fixture.addOrder(test::simpleOrder(kMarch8, 4, fixture.enterprise, fixture.supplier));
+    writeSettings(false);
+    open();
+    find();
+    fixture.removeCounterparty(gonePayee);
+    fixture.plat->record().setInteger(PLA::NUMBER, goneOrder);
+    ASSERT_TRUE(fixture.plat->get(fixture.plat->key("KEY_1")));
+    ASSERT_TRUE(fixture.plat->erase());
+
+    QString shownForm;
+    test::ModalScript script([&](QDialog &form) {
+        shownForm = form.windowTitle();
+        form.reject();
+    });
+    goToRow(3);
+    button(u"view"_s)->click();
+    EXPECT_TRUE(script.played());
+    EXPECT_TRUE(shownForm.contains(u"Просмотр"_s)) << shownForm.toStdString();
+
+    const struct {
+        int row;
+        const char *button;
+        QString message;
+    } cases[] = {
+        {0, "view", u"Сообщение:  Нет доступа к карточке платёжки !"_s},
+        {1, "viewPayee", u"Сообщение:  Нет доступа к записи !"_s},
+        {2, "viewPayee", u"Сообщение:  Нет доступа к карточке контрагента !"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        goToRow(c.row);
+        button(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(fixture.store.shownMessages().value(fixture.store.shownMessages().size() - 1), c.message);
+    }
+}
+
 // The settings tab shows the file as another program wrote it, the marker only while marking is on,
 // and keeps what the fields hold.
 TEST_F(ClientBankExportWindowTest, SettingsTabShowsAndSaves)
