@@ -76,6 +76,16 @@ ListDescription exportList()
             {{u" Найденные платёжки"_s, "BY_DATE"}}};
 }
 
+// The item of the list's menu that mirrors a button: its text, and the key its tip names ("[Ctrl+A]").
+QString menuText(const QPushButton &button)
+{
+    const QString tip = button.toolTip();
+    const qsizetype key = tip.lastIndexOf(u'[');
+    if (key < 0 || !tip.endsWith(u']'))
+        return button.text();
+    return button.text() + u'\t' + tip.sliced(key + 1, tip.size() - key - 2);
+}
+
 std::set<std::int64_t> rowIds(const std::vector<Record> &rows)
 {
     std::set<std::int64_t> ids;
@@ -190,13 +200,11 @@ void ClientBankExportWindow::buildMenu()
     mList->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mList->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         QMenu menu(this);
-        for (QPushButton *button : {mFind, mExport, mClear}) {
-            menu.addAction(button->text(), button, &QPushButton::click)->setEnabled(button->isEnabled());
-        }
+        for (QPushButton *button : {mFind, mExport, mClear})
+            menu.addAction(menuText(*button), button, &QPushButton::click)->setEnabled(button->isEnabled());
         menu.addSeparator();
         for (QPushButton *button : mRowButtons)
-            menu.addAction(button->text() + u'\t' + button->toolTip().section(u'[', 1).chopped(1), button,
-                           &QPushButton::click)->setEnabled(button->isEnabled());
+            menu.addAction(menuText(*button), button, &QPushButton::click)->setEnabled(button->isEnabled());
         menu.exec(mList->view()->viewport()->mapToGlobal(at));
     });
 }
