@@ -41,6 +41,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kCaption = u"Выгрузка платёжек в клиент-банк"_s;
+// The rows in the order they were found, which is the order of their dates (the search walks the orders
+// by date). DRE:BY_DATE gives the same order, but its blank text component would show a locator that
+// finds nothing.
+constexpr const char *kRowOrder = "BYID";
 const QString kHelpTopic = u"BrowseCBExport.htm"_s;
 const QString kNoRecordAccess = u" Нет доступа к записи !"_s;
 constexpr int kMarkColumn = 0;
@@ -73,7 +77,7 @@ std::vector<ListColumn> exportColumns()
 ListDescription exportList()
 {
     return {&tableDef("DRequest"), kCaption, {}, u"Платёжки периода, не проведённые банком"_s, kHelpTopic, exportColumns(),
-            {{u" Найденные платёжки"_s, "BY_DATE"}}};
+            {{u" Найденные платёжки"_s, kRowOrder}}};
 }
 
 // The item of the list's menu that mirrors a button: its text, and the key its tip names ("[Ctrl+A]").
@@ -268,10 +272,10 @@ void ClientBankExportWindow::fail(const QString &text)
     mContext.box.show(request);
 }
 
-std::vector<Record> ClientBankExportWindow::rows(const char *key)
+std::vector<Record> ClientBankExportWindow::rows()
 {
     std::vector<Record> found;
-    mRows->set(mRows->key(key));
+    mRows->set(mRows->key(kRowOrder));
     while (mRows->next())
         found.push_back(mRows->record());
     return found;
@@ -281,7 +285,7 @@ void ClientBankExportWindow::deleteRows()
 {
     // One transaction for all: each write of its own would wait for the data files to be written.
     mContext.session.transaction([this] {
-        mRows->set(mRows->key("BYID"));
+        mRows->set(mRows->key(kRowOrder));
         while (mRows->next())
             mRows->erase();
         return true;
@@ -418,7 +422,7 @@ void ClientBankExportWindow::pickAll()
         return;
     std::vector<Record> picked = mPicking->picked();
     const std::set<std::int64_t> already = rowIds(picked);
-    for (Record &row : rows("BY_DATE")) {
+    for (Record &row : rows()) {
         if (!already.contains(row.integer(DRE::ID)))
             picked.push_back(std::move(row));
     }
@@ -437,7 +441,7 @@ void ClientBankExportWindow::invertPicks()
         return;
     const std::set<std::int64_t> picked = rowIds(mPicking->picked());
     std::vector<Record> inverted;
-    for (Record &row : rows("BY_DATE")) {
+    for (Record &row : rows()) {
         if (!picked.contains(row.integer(DRE::ID)))
             inverted.push_back(std::move(row));
     }
@@ -450,7 +454,7 @@ void ClientBankExportWindow::exportOrders()
         return;
     const std::set<std::int64_t> picked = rowIds(mPicking->picked());
     std::vector<std::int64_t> orders;
-    for (const Record &row : rows("BYID")) {
+    for (const Record &row : rows()) {
         if (picked.contains(row.integer(DRE::ID)))
             orders.push_back(row.integer(DRE::NUMBER));
     }
@@ -490,7 +494,7 @@ void ClientBankExportWindow::markRows(const std::vector<std::int64_t> &orders, i
 {
     const std::set<std::int64_t> marked(orders.begin(), orders.end());
     mContext.session.transaction([&] {
-        mRows->set(mRows->key("BYID"));
+        mRows->set(mRows->key(kRowOrder));
         while (mRows->next()) {
             if (marked.contains(mRows->record().integer(DRE::NUMBER)) && mRows->record().integer(DRE::COLOR) != marker) {
                 mRows->record().setInteger(DRE::COLOR, marker);

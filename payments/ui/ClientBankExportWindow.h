@@ -89,8 +89,8 @@ private:
     void tell(const QString &text, MessageIcon icon = MessageIcon::Warning);
     void fail(const QString &text);
 
-    // The rows of the list in its order (DRE:BY_DATE) or in the order they were found (DRE:BYID).
-    std::vector<Record> rows(const char *key);
+    // The rows of the list in its order.
+    std::vector<Record> rows();
     void deleteRows();
     void showRows();
     void showState();
