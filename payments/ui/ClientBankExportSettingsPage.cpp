@@ -135,11 +135,12 @@ void ClientBankExportSettingsPage::showMarker()
 
 void ClientBankExportSettingsPage::chooseFile()
 {
-    QFileDialog dialog(this, u"Укажите имя файла для экспорта платежных документов ..."_s, mFileName->text());
+    QFileDialog dialog(this, u"Укажите имя файла для экспорта платежных документов ..."_s);
     dialog.setObjectName(u"exchangeFileDialog"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters({u"TXT (*.txt)"_s, u"Все файлы (*.*)"_s});
+    dialog.selectFile(mFileName->text());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     mFileName->setText(exchangeFileName(dialog.selectedFiles().constFirst()));

@@ -2,6 +2,7 @@
 
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
+#include "framework/MarkerPalette.h"
 #include "payments/exchange/ClientBankSettings.h"
 #include "store/Fields.h"
 #include "tests/payments/ExchangeFixture.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace kovrida {
 namespace {
@@ -147,6 +149,9 @@ TEST_F(ClientBankExportWindowTest, SearchAsksAboutProblemsAndExportsTheOrdersGon
     EXPECT_TRUE(fixture.store.wasShown(u" Записано документов для загрузки в клиент-банк: 4"_s));
     EXPECT_EQ(fixture.marker(noPayee), 5);
     EXPECT_EQ(list()->model()->rowCount(), 4) << "the posted order is not found";
+    const QRect cell = list()->visualRect(list()->model()->index(2, 1));
+    EXPECT_EQ(list()->viewport()->grab().toImage().pixelColor(cell.center()), *markerColour(5))
+        << "the list shows the marker the export gave";
 }
 
 // "Нет" to a question leaves that order unpicked and marked; the others go on.
@@ -309,6 +314,16 @@ TEST_F(ClientBankExportWindowTest, SettingsTabShowsAndSaves)
     EXPECT_TRUE(child<QSpinBox>(u"marker"_s)->isVisible());
     EXPECT_TRUE(child<QLabel>(u"markerBox"_s)->isVisible());
     EXPECT_TRUE(window->grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/cb-export-settings.png")));
+    for (const auto &[chosen, shown] : {std::pair {u"out.dat"_s, u"out.dat"_s}, {u"out"_s, u"out.txt"_s}}) {
+        test::ModalScript script([&, name = chosen](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(fixture.store.folder.file(name));
+            dialog.accept(); // QFileDialog::accept(), which checks the name as the Save button does
+        });
+        child<QToolButton>(u"chooseFile"_s)->click();
+        EXPECT_TRUE(script.played());
+        EXPECT_EQ(child<QLineEdit>(u"fileName"_s)->text().toStdString(), fixture.store.folder.file(shown).toStdString());
+    }
+    child<QLineEdit>(u"fileName"_s)->setText(u"C:\\temp\\new.txt"_s);
     child<QSpinBox>(u"daysAfter"_s)->setValue(2);
     button(u"save"_s)->click();
     EXPECT_TRUE(fixture.store.wasShown(u" Настройка операции успешно сохранена !"_s));
