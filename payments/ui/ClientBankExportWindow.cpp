@@ -302,23 +302,12 @@ void ClientBankExportWindow::find()
     mStatus->clear();
     deleteRows();
     const ClientBankSettings settings = mSettings->settings();
-    const auto ask = [this](const Record &, const QString &question) {
-        QApplication::restoreOverrideCursor();
-        const bool goOn = mContext.box.show(questionRequest(question)) == 0;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return goOn;
-    };
     std::vector<Record> passed;
+    const auto ask = [this](const Record &, const QString &question) { return askToGoOn(question); };
     const StoreError error = findExportOrders(
         mContext.session, {mPeriod->period(), settings.checkRequisites, mServices.settings.taxes},
         {*mServices.banks, *mServices.budgetCodes, ask}, [&](const Record &row) {
-            mRows->record() = row;
-            mRows->record().setInteger(DRE::ID, ++mRowCount); // numbered here: addNumbered() would lock the data files
-            if (!mRows->add()) {
-                --mRowCount;
-                return true;
-            }
-            if (row.integer(DRE::ACTION) == 0)
+            if (addRow(row) && row.integer(DRE::ACTION) == 0)
                 passed.push_back(mRows->record());
             return true;
         });
@@ -330,6 +319,24 @@ void ClientBankExportWindow::find()
     if (mRowCount == 0)
         mStatus->setText(u"Нет документов по запросу"_s);
     mList->view()->setFocus();
+}
+
+bool ClientBankExportWindow::askToGoOn(const QString &question)
+{
+    QApplication::restoreOverrideCursor();
+    const bool goOn = mContext.box.show(questionRequest(question)) == 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return goOn;
+}
+
+bool ClientBankExportWindow::addRow(const Record &row)
+{
+    mRows->record() = row;
+    mRows->record().setInteger(DRE::ID, mRowCount + 1); // numbered here: addNumbered() would lock the data files
+    if (!mRows->add())
+        return false;
+    ++mRowCount;
+    return true;
 }
 
 void ClientBankExportWindow::showRows()
@@ -452,12 +459,6 @@ void ClientBankExportWindow::exportOrders()
 {
     if (mJob || mPicking->count() == 0)
         return;
-    const std::set<std::int64_t> picked = rowIds(mPicking->picked());
-    std::vector<std::int64_t> orders;
-    for (const Record &row : rows()) {
-        if (picked.contains(row.integer(DRE::ID)))
-            orders.push_back(row.integer(DRE::NUMBER));
-    }
     const ClientBankSettings settings = mSettings->settings();
     ClientBankExport request {mPeriod->period(), mServices.settings.dates.today, mServices.timeOfDay(),
                               mServices.settings.taxes, std::nullopt};
@@ -466,8 +467,8 @@ void ClientBankExportWindow::exportOrders()
     auto outcome = std::make_shared<ExportOutcome>();
     mJob = new BackgroundJob(
         mContext.session.paths(), mContext.box,
-        [outcome, orders, request, fileName = settings.fileName](Session &session, MessageBox &, const ProgressReport &progress,
-                                                                 const std::atomic<bool> &cancel) {
+        [outcome, orders = pickedOrders(), request, fileName = settings.fileName](
+            Session &session, MessageBox &, const ProgressReport &progress, const std::atomic<bool> &cancel) {
             const auto total = static_cast<std::int64_t>(orders.size());
             std::int64_t done = 0;
             *outcome = exportToClientBank(session, fileName, orders, request, [&] {
@@ -476,9 +477,6 @@ void ClientBankExportWindow::exportOrders()
             });
         },
         this);
-    mProgress->setValue(0);
-    mProgress->show();
-    startProgress(*mJob, mProgress, {mPeriod, mSettings, mList}, mClose);
     connect(mJob, &BackgroundJob::finished, this, [this, outcome, marker = request.marker] {
         mJob->deleteLater();
         mJob = nullptr;
@@ -486,8 +484,22 @@ void ClientBankExportWindow::exportOrders()
             markRows(outcome->markedOrders, *marker);
         finishExport(*outcome);
     });
+    mProgress->setValue(0);
+    mProgress->show();
+    startProgress(*mJob, mProgress, {mPeriod, mSettings, mList}, mClose);
     showState();
     mJob->start();
+}
+
+std::vector<std::int64_t> ClientBankExportWindow::pickedOrders()
+{
+    const std::set<std::int64_t> picked = rowIds(mPicking->picked());
+    std::vector<std::int64_t> orders;
+    for (const Record &row : rows()) {
+        if (picked.contains(row.integer(DRE::ID)))
+            orders.push_back(row.integer(DRE::NUMBER));
+    }
+    return orders;
 }
 
 void ClientBankExportWindow::markRows(const std::vector<std::int64_t> &orders, int marker)

@@ -89,8 +89,14 @@ private:
     void tell(const QString &text, MessageIcon icon = MessageIcon::Warning);
     void fail(const QString &text);
 
+    // The search's question about an order; true to go on with it.
+    bool askToGoOn(const QString &question);
+    // Adds a row the search found to the list (DRequest); false when it could not be stored.
+    bool addRow(const Record &row);
     // The rows of the list in its order.
     std::vector<Record> rows();
+    // The record numbers (PLA:NUMBER) of the picked orders, in the order of the list.
+    std::vector<std::int64_t> pickedOrders();
     void deleteRows();
     void showRows();
     void showState();
