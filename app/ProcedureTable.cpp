@@ -13,14 +13,10 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
-#include "payments/ui/OrderPrinting.h"
-#include "payments/ui/OrderSettings.h"
 #include "payments/ui/PaymentsProcedures.h"
-#include "payments/ui/PlatListWindow.h"
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
-#include "shell/WorkingDate.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
@@ -30,17 +26,15 @@ namespace kovrida {
 
 namespace {
 
-QWidget *startOrderList(const ProcedureStart &start)
+PaymentsHooks paymentsHooks(const QString &temporaryFolder)
 {
-    return startSessionWindow(start, [&start](WindowContext context) {
-        OrderListServices services;
-        services.formLookups = programLookups(context);
-        services.changeCounterparty = [context](const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
-        services.print = [printing = start](std::int64_t orderId, std::optional<Period> period) {
-            printOrders(printing, period ? OrderPrintRequest{orderId, period->start, period->end} : OrderPrintRequest{orderId});
-        };
-        return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
-    });
+    PaymentsHooks hooks;
+    hooks.lookups = &programLookups;
+    hooks.banks = [](Session &session) { return std::make_shared<const BikDirectory>(session); };
+    hooks.budgetCodes = [](Session &session) { return std::make_shared<const KbkDirectory>(session); };
+    hooks.changeCounterparty = &changeCounterpartyCard;
+    hooks.temporaryFolder = temporaryFolder;
+    return hooks;
 }
 
 } // namespace
@@ -49,8 +43,8 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
 {
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures);
-    registerPaymentsProcedures(procedures);
-    procedures.add(QStringLiteral("Browse_Plat"), startOrderList);
+    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    registerPaymentsProcedures(procedures, paymentsHooks(temporary));
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
@@ -61,12 +55,6 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;
     });
-    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
-    setOrderPrintingHooks({[](Session &session) {
-                               return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
-                                                            std::make_unique<KbkDirectory>(session)};
-                           },
-                           temporary});
     registerToolsProcedures(procedures, temporary);
     procedures.add(QStringLiteral("Diagramm"), [temporary](const ProcedureStart &start) { return openTurnoverDiagram(start, temporary); });
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {

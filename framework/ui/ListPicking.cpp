@@ -75,6 +75,12 @@ void ListPicking::unpick(const Record &record)
         changed();
 }
 
+void ListPicking::setPicked(std::vector<Record> records)
+{
+    mPicked = std::move(records);
+    changed();
+}
+
 bool ListPicking::eventFilter(QObject *watched, QEvent *event)
 {
     // F5 and F8 are the list's own, though the frame's menus bind them too: the list takes them first.

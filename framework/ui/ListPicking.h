@@ -37,6 +37,8 @@ public:
 
     // Forgets the pick of a record (one that is gone).
     void unpick(const Record &record);
+    // The picks become these records, in this order (a search's findings, every row at once).
+    void setPicked(std::vector<Record> records);
 
     // Reads the list again and forgets the range being picked (F5).
     void refresh();

@@ -1,15 +1,21 @@
 #include "payments/exchange/ClientBankSettings.h"
 
 #include "store/BlankText.h"
+#include "store/Cp1251.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace kovrida {
 
 namespace {
 
 const QString kFileName = QStringLiteral(u"CB_KVRD.ini");
+const QString kSection = QStringLiteral(u"SetSoft");
 const QString kDaysBeforeKey = QStringLiteral(u"SetSoft/MinusD");
 const QString kDaysAfterKey = QStringLiteral(u"SetSoft/PlusD");
 const QString kFileNameKey = QStringLiteral(u"SetSoft/FileExport");
@@ -23,6 +29,50 @@ constexpr qsizetype kExtensionLength = 4;
 int readNumber(const QSettings &file, const QString &key, int absent)
 {
     return file.value(key, absent).toInt();
+}
+
+// Whether a backslash stands alone, as in a Windows path; QSettings doubles every one it writes.
+bool hasLoneBackslash(QByteArrayView value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\')
+            continue;
+        if (i + 1 >= value.size() || value[i + 1] != '\\')
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+// The export file name as another program wrote it into the settings: a Windows path with single
+// backslashes (which QSettings would read as escapes: "C:\temp" as "C:" and a tab) or text in
+// Windows-1251, taken as it stands. Nothing when the file holds no such name, or holds it as
+// QSettings writes it, which QSettings reads.
+std::optional<QString> foreignFileName(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray section = kSection.toLatin1();
+    const QByteArray key = kFileNameKey.mid(kSection.size() + 1).toLatin1();
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith('[')) {
+            inSection = line.compare("[" + section + "]", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inSection || equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(value);
+        if (utf8.hasError())
+            return fromCp1251(value);
+        return hasLoneBackslash(value) ? std::optional(text) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -39,7 +89,7 @@ ClientBankSettings readClientBankSettings(const QString &dataFolder)
     ClientBankSettings settings;
     settings.daysBefore = readNumber(file, kDaysBeforeKey, defaults.daysBefore);
     settings.daysAfter = readNumber(file, kDaysAfterKey, defaults.daysAfter);
-    settings.fileName = file.value(kFileNameKey, defaults.fileName).toString();
+    settings.fileName = foreignFileName(file.fileName()).value_or(file.value(kFileNameKey, defaults.fileName).toString());
     settings.checkRequisites = readNumber(file, kCheckKey, defaults.checkRequisites ? 1 : 0) != 0;
     settings.markExported = readNumber(file, kMarkKey, defaults.markExported ? 1 : 0) != 0;
     settings.marker = readNumber(file, kMarkerKey, defaults.marker);

@@ -3,7 +3,6 @@
 #include "framework/MessageRequests.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
-#include "output/TemporaryFolder.h"
 #include "output/UserPreferences.h"
 #include "output/ui/AskReportDialog.h"
 #include "payments/print/OrderPrintRun.h"
@@ -21,26 +20,6 @@ using namespace Qt::StringLiterals;
 // The user's preference that keeps the printer last used for payment orders.
 const QString kOrderPrinterPreference = u"VazuzPrinter2"_s;
 constexpr qsizetype kDayNumberDigits = 10;
-
-// A directory never loaded.
-class NoDirectory : public CodeDirectory {
-public:
-    bool isEmpty() const override { return true; }
-    bool contains(QStringView) const override { return false; }
-};
-
-OrderPrintingHooks &hooks()
-{
-    static OrderPrintingHooks set;
-    return set;
-}
-
-OrderCheckDirectories checkDirectories(Session &session)
-{
-    if (hooks().directories)
-        return hooks().directories(session);
-    return {std::make_unique<NoDirectory>(), std::make_unique<NoDirectory>()};
-}
 
 std::optional<DayNumber> dayNumberAt(const QString &range, qsizetype from)
 {
@@ -69,11 +48,6 @@ QString unprintedOrders(const std::vector<PrintedOrder> &orders)
 
 } // namespace
 
-void setOrderPrintingHooks(OrderPrintingHooks set)
-{
-    hooks() = std::move(set);
-}
-
 std::optional<OrderPrintRequest> orderPrintRequest(const QString &argument)
 {
     bool isNumber = false;
@@ -88,7 +62,7 @@ std::optional<OrderPrintRequest> orderPrintRequest(const QString &argument)
     return OrderPrintRequest{0, *from, *to};
 }
 
-void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
+void printOrders(const ProcedureStart &start, const OrderPrintRequest &request, const PaymentsHooks &hooks)
 {
     ProcedureSession store(start);
     const OrderPrintSelection selection = selectionOf(request);
@@ -101,13 +75,14 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
         return;
     preferences->setValue(kOrderPrinterPreference, chosen->printing.printerName);
 
-    const OrderCheckDirectories directories = checkDirectories(store.session());
+    const auto banks = hooks.bankDirectory(store.session());
+    const auto budgetCodes = hooks.budgetCodeDirectory(store.session());
     const auto ask = [&start](const PrintedOrder &, const QString &question) {
         return start.box.show(questionRequest(question)) == 0;
     };
     const QColor colour = chosen->choice.fontColour.isValid() ? chosen->choice.fontColour : QColor(Qt::black);
     const OrderPrint print = buildOrderPrint(store.session(), selection, {chosen->choice.fontName, colour},
-                                             {*directories.banks, *directories.budgetCodes, ask});
+                                             {*banks, *budgetCodes, ask});
     if (print.error)
         return; // the store has told the user
     if (print.orders.empty()) {
@@ -120,8 +95,7 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request)
         start.box.show(noticeRequest(u" Не напечатаны платежные поручения:|"_s + unprinted, MessageIcon::Warning));
     if (print.report.pages.empty())
         return;
-    const QString &folder = hooks().temporaryFolder;
-    deliverReport(start, print.report, *chosen, folder.isEmpty() ? temporaryFolder(std::nullopt) : folder, print.payeeMail);
+    deliverReport(start, print.report, *chosen, hooks.temporaryFolder, print.payeeMail);
 }
 
 } // namespace kovrida

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/CodeDirectory.h"
+#include "payments/ui/PaymentsHooks.h"
 #include "store/Dates.h"
 
 #include <QString>
@@ -12,23 +12,7 @@
 
 namespace kovrida {
 
-class Session;
 struct ProcedureStart;
-
-// The directories the check before printing consults, over the session of one print.
-struct OrderCheckDirectories {
-    std::unique_ptr<CodeDirectory> banks;       // by BIK
-    std::unique_ptr<CodeDirectory> budgetCodes; // KBK
-};
-
-// What printOrders takes from other subsystems; the program sets them once at start-up, before any
-// procedure runs. Without them the directories read as never loaded (the check passes banks and
-// budget codes over) and the preview writes into the system's temporary folder.
-struct OrderPrintingHooks {
-    std::function<OrderCheckDirectories(Session &session)> directories;
-    QString temporaryFolder; // where the preview writes the documents it sends or shows
-};
-void setOrderPrintingHooks(OrderPrintingHooks hooks);
 
 struct OrderPrintRequest { std::int64_t orderId = 0; DayNumber from = kNoDate; DayNumber to = kNoDate; };
 
@@ -42,6 +26,6 @@ std::optional<OrderPrintRequest> orderPrintRequest(const QString &argument);
 // user's preference "VazuzPrinter2", kept anew on "Да"); then each order checked before printing,
 // a question for each problem, and the pages shown in the preview (its e-mail addressed to the
 // payee) or sent to the printer.
-void printOrders(const ProcedureStart &start, const OrderPrintRequest &request);
+void printOrders(const ProcedureStart &start, const OrderPrintRequest &request, const PaymentsHooks &hooks);
 
 } // namespace kovrida

@@ -3,9 +3,10 @@
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+#include "payments/ui/ClientBankExportWindow.h"
 #include "payments/ui/OrderPrinting.h"
-#include "output/TemporaryFolder.h"
 #include "payments/ui/OrderSettings.h"
+#include "payments/ui/PlatListWindow.h"
 #include "payments/ui/RegisterReports.h"
 #include "payments/ui/RemarkList.h"
 #include "payments/ui/WorkingDateDialog.h"
@@ -40,21 +41,54 @@ QWidget *startRemarkList(const ProcedureStart &start)
     return list;
 }
 
-QWidget *startOrderPrint(const ProcedureStart &start)
+QWidget *startOrderPrint(const ProcedureStart &start, const PaymentsHooks &hooks)
 {
     if (const auto request = orderPrintRequest(start.argument))
-        printOrders(start, *request);
+        printOrders(start, *request, hooks);
     return nullptr;
+}
+
+QWidget *startOrderList(const ProcedureStart &start, const PaymentsHooks &hooks)
+{
+    return startSessionWindow(start, [&](WindowContext context) {
+        OrderListServices services;
+        if (hooks.lookups)
+            services.formLookups = hooks.lookups(context);
+        if (hooks.changeCounterparty)
+            services.changeCounterparty = [context, change = hooks.changeCounterparty](const Record &client, QWidget *parent) {
+                change(context, client, parent);
+            };
+        services.print = [start, hooks](std::int64_t orderId, std::optional<Period> period) {
+            printOrders(start, period ? OrderPrintRequest{orderId, period->start, period->end} : OrderPrintRequest{orderId}, hooks);
+        };
+        return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
+    });
+}
+
+QWidget *startClientBankExport(const ProcedureStart &start, const PaymentsHooks &hooks)
+{
+    return startSessionWindow(start, [&](WindowContext context) {
+        ClientBankExportServices services {loadOrderSettings(context.session, workingDate()),
+                                           hooks.lookups ? hooks.lookups(context) : PlatLookups{},
+                                           hooks.bankDirectory(context.session),
+                                           hooks.budgetCodeDirectory(context.session)};
+        return new ClientBankExportWindow(context, std::move(services), [start, hooks](std::int64_t orderId) {
+            printOrders(start, {orderId}, hooks);
+        });
+    });
 }
 
 } // namespace
 
-void registerPaymentsProcedures(Procedures &procedures)
+void registerPaymentsProcedures(Procedures &procedures, const PaymentsHooks &hooks)
 {
     procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
-    procedures.add(QStringLiteral("Report_Plat"), startOrderPrint);
-    const QString temporary = temporaryFolder(std::nullopt);
+    procedures.add(QStringLiteral("Browse_Plat"), [hooks](const ProcedureStart &start) { return startOrderList(start, hooks); });
+    procedures.add(QStringLiteral("Report_Plat"), [hooks](const ProcedureStart &start) { return startOrderPrint(start, hooks); });
+    procedures.add(QStringLiteral("Browse_CBExport"),
+                   [hooks](const ProcedureStart &start) { return startClientBankExport(start, hooks); });
+    const QString &temporary = hooks.temporaryFolder;
     for (const auto &[name, kind] : {std::pair{QStringLiteral("Report_PlatAll"), RegisterKind::ByDate},
                                      std::pair{QStringLiteral("Report_PlatAllV"), RegisterKind::ByStatement}})
         procedures.add(name, [kind, temporary](const ProcedureStart &start) { return openRegister(start, {kind}, temporary); });

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "payments/ui/PaymentsHooks.h"
+
 namespace kovrida {
 
 class Procedures;
 
-// Adds the procedures of payment orders the frame starts: "AskCurDate" (the working date) and
-// "Browse_Remark" (the purpose templates), "Report_Plat" (the printed orders, see orderPrintRequest).
-void registerPaymentsProcedures(Procedures &procedures);
+// Adds the procedures of payment orders the frame starts: "AskCurDate" (the working date),
+// "Browse_Remark" (the purpose templates), "Browse_Plat" (the order list), "Report_Plat" (the printed
+// orders, see orderPrintRequest), the registers "Report_PlatAll", "Report_PlatAllV", "Report_RClient"
+// and "Browse_CBExport" (the export to the client-bank).
+void registerPaymentsProcedures(Procedures &procedures, const PaymentsHooks &hooks);
 
 } // namespace kovrida

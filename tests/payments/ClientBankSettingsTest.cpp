@@ -1,5 +1,6 @@
 #include "payments/exchange/ClientBankSettings.h"
 
+#include "store/Cp1251.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,6 +44,30 @@ TEST(ClientBankSettings, KeyMissingFromTheFileTakesItsDefault)
     EXPECT_EQ(settings.daysAfter, 1);
     EXPECT_TRUE(settings.markExported);
     EXPECT_TRUE(settings.checkRequisites);
+}
+
+// A file another program wrote holds Windows paths with single backslashes, perhaps in Windows-1251:
+// the name reads as the user wrote it, and what QSettings wrote (backslashes doubled) reads as before.
+TEST(ClientBankSettings, FileNameWrittenByHandKeepsItsBackslashes)
+{
+    const struct {
+        const char *name;
+        QByteArray line;
+        QString expected;
+    } cases[] = {
+        {"escapes if read by QSettings", "FileExport=C:\\temp\\new\\qqq.txt", u"C:\\temp\\new\\qqq.txt"_s},
+        {"network share", "fileexport = \\\\server\\share\\out.txt ", u"\\\\server\\share\\out.txt"_s},
+        {"Windows-1251", "FileExport=D:\\" + *toCp1251(u"Банк\\выгрузка.txt"_s), u"D:\\Банк\\выгрузка.txt"_s},
+        {"written by QSettings", "FileExport=\"C:\\\\a b;c.txt\"", u"C:\\a b;c.txt"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        test::writeBytes(folder.file(u"CB_KVRD.ini"_s), "[Other]\r\nFileExport=X\r\n[SetSoft]\r\nMinusD=2\r\n" + c.line + "\r\n");
+        const ClientBankSettings settings = readClientBankSettings(folder.path());
+        EXPECT_EQ(settings.fileName, c.expected);
+        EXPECT_EQ(settings.daysBefore, 2);
+    }
 }
 
 TEST(ClientBankSettings, PeriodRunsAroundTheWorkingDate)

@@ -39,14 +39,13 @@ protected:
     OrderPrintingTest()
     {
         Procedures procedures;
-        registerPaymentsProcedures(procedures);
+        PaymentsHooks hooks;
+        hooks.banks = [](Session &session) { return std::make_shared<const BikDirectory>(session); };
+        hooks.budgetCodes = [](Session &session) { return std::make_shared<const KbkDirectory>(session); };
+        hooks.temporaryFolder = mFolder.path() + u'/';
+        registerPaymentsProcedures(procedures, hooks);
         mStart = *procedures.find(u"Report_Plat"_s);
         fixture.addCurrentVariant();
-        setOrderPrintingHooks({[](Session &session) {
-                                   return OrderCheckDirectories{std::make_unique<BikDirectory>(session),
-                                                                std::make_unique<KbkDirectory>(session)};
-                               },
-                               mFolder.path() + u'/'});
     }
 
     ~OrderPrintingTest() override
