@@ -1,6 +1,10 @@
 #include "app/ProcedureTable.h"
 
+#include "app/ProgramLookups.h"
+#include "directories/CounterpartySearch.h"
+#include "directories/ui/ClientForm.h"
 #include "directories/ui/CounterpartyCard.h"
+#include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "framework/ui/ProcedureSession.h"
@@ -10,6 +14,7 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
+#include "payments/ui/ArchiveWindow.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
@@ -19,11 +24,34 @@
 
 namespace kovrida {
 
+namespace {
+
+// Browse_Archive over the counterparty card, search and reports of the directories. The printed
+// order, the office output and the register by counterparty are not offered yet.
+QWidget *startArchive(const ProcedureStart &start, const QString &temporaryFolder)
+{
+    const auto reports = std::make_shared<CounterpartyReportStarts>(start, temporaryFolder);
+    return startSessionWindow(start, [&](WindowContext context) {
+        ArchiveServices services;
+        services.counterpartyForm = [](WindowContext formContext, FormRequest request, QWidget *parent) -> FormWindow * {
+            return new ClientForm(formContext, request, parent);
+        };
+        services.counterpartySearch = matchesCounterpartySearch;
+        services.counterpartyCard = [reports](std::int64_t number) { reports->card(number); };
+        services.orderLookups = programLookups(context);
+        return new ArchiveWindow(context, std::move(services), start.frame);
+    });
+}
+
+} // namespace
+
 void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder)
 {
+    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
     registerDirectoryProcedures(procedures);
-    registerCounterpartyProcedures(procedures);
+    registerCounterpartyProcedures(procedures, temporary);
     registerPaymentsProcedures(procedures);
+    procedures.add(QStringLiteral("Browse_Archive"), [temporary](const ProcedureStart &start) { return startArchive(start, temporary); });
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };
@@ -34,7 +62,6 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;
     });
-    const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
     procedures.add(QStringLiteral("Browse_RArchive"), [temporary](const ProcedureStart &start) -> QWidget * {
         return startSessionWindow(start, [&](WindowContext context) {
             return new ReportArchiveWindow({context, currentDateDialogContext(context.session), temporary});

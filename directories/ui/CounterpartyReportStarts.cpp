@@ -1,0 +1,85 @@
+#include "directories/ui/CounterpartyReportStarts.h"
+
+#include "directories/ui/FaultyRequisitesWindow.h"
+#include "framework/MessageRequests.h"
+#include "framework/ui/ProcedureSession.h"
+#include "payments/exchange/OrderLookups.h"
+#include "shell/CurrentDates.h"
+
+namespace kovrida {
+
+namespace {
+
+const QString kNoCard = QStringLiteral(" Нет доступа к карточке контрагента !");
+const QString kNoCounterparties = QStringLiteral(" Нет доступа к списку контрагентов !");
+
+} // namespace
+
+CounterpartyReportStarts::CounterpartyReportStarts(const ProcedureStart &start, QString temporaryFolder)
+    : mStart(start), mRun(start, std::move(temporaryFolder))
+{
+}
+
+QWidget *CounterpartyReportStarts::card(std::int64_t number) const
+{
+    ProcedureSession store(mStart);
+    OrderLookups lookups(store.session());
+    const Record *counterparty = lookups.counterparty(number);
+    if (!counterparty) {
+        mStart.box.show(noticeRequest(kNoCard, MessageIcon::Warning));
+        return nullptr;
+    }
+    const auto start = mRun.ask(QStringLiteral("Карточка контрагента"), mStart.frame);
+    return start ? mRun.show(*start, counterpartyCardReport(*counterparty, ReportRun::font(*start))) : nullptr;
+}
+
+QWidget *CounterpartyReportStarts::allCounterparties(const CounterpartySelection &selection) const
+{
+    const auto start = mRun.ask(QStringLiteral("Реестр контрагентов"), mStart.frame);
+    if (!start)
+        return nullptr;
+    ProcedureSession store(mStart);
+    const auto counterparties = selectedCounterparties(store.session(), selection);
+    if (!counterparties) {
+        mStart.box.show(noticeRequest(kNoCounterparties, MessageIcon::Warning));
+        return nullptr;
+    }
+    return mRun.show(*start, counterpartyRegisterReport(*counterparties, ReportRun::font(*start)));
+}
+
+QWidget *CounterpartyReportStarts::faultyRequisites(const CounterpartySelection &selection) const
+{
+    const auto start = mRun.ask(QStringLiteral("Реестр контрагентов с ошибками в реквизитах"), mStart.frame);
+    if (!start)
+        return nullptr;
+    ProcedureSession store(mStart);
+    auto counterparties = selectedCounterparties(store.session(), selection);
+    if (!counterparties) {
+        mStart.box.show(noticeRequest(kNoCounterparties, MessageIcon::Warning));
+        return nullptr;
+    }
+    FaultyRequisitesWindow run(store.session(), std::move(*counterparties), mStart.frame);
+    if (run.exec() != QDialog::Accepted)
+        return nullptr;
+    if (run.faulty().empty()) {
+        mStart.box.show(noticeRequest(noFaultsMessage(run.bikDirectoryLoaded()), MessageIcon::Information));
+        return nullptr;
+    }
+    const DayNumber today = currentDateDialogContext(store.session()).today;
+    return mRun.show(*start, faultyRequisitesReport(run.faulty(), today, ReportRun::font(*start)));
+}
+
+void registerCounterpartyReports(Procedures &procedures, const QString &temporaryFolder)
+{
+    procedures.add(QStringLiteral("Report_Client"), [temporaryFolder](const ProcedureStart &start) {
+        return CounterpartyReportStarts(start, temporaryFolder).card(start.argument.trimmed().toLongLong());
+    });
+    procedures.add(QStringLiteral("Report_AllClient"), [temporaryFolder](const ProcedureStart &start) {
+        return CounterpartyReportStarts(start, temporaryFolder).allCounterparties(counterpartySelection(start.argument));
+    });
+    procedures.add(QStringLiteral("Report_ClientTest"), [temporaryFolder](const ProcedureStart &start) {
+        return CounterpartyReportStarts(start, temporaryFolder).faultyRequisites(counterpartySelection(start.argument));
+    });
+}
+
+} // namespace kovrida
