@@ -5,6 +5,7 @@
 #include "directories/ui/ClientForm.h"
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyReportStarts.h"
+#include "directories/ui/RequisiteCellDelegate.h"
 #include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "framework/ui/ProcedureSession.h"
@@ -26,9 +27,11 @@ namespace kovrida {
 
 namespace {
 
-// Browse_Archive over the counterparty card, search and reports of the directories. The printed
-// order, the office output and the register by counterparty are not offered yet.
-QWidget *startArchive(const ProcedureStart &start, const QString &temporaryFolder)
+// Browse_Archive over the counterparty card, search and reports of the directories, and the
+// register of one payee (Report_RClient, given to the frame with the period's day numbers and the
+// counterparty's number: "start end number"). The printed order and the office output are not
+// offered yet.
+QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QString &temporaryFolder)
 {
     const auto reports = std::make_shared<CounterpartyReportStarts>(start, temporaryFolder);
     return startSessionWindow(start, [&](WindowContext context) {
@@ -37,7 +40,14 @@ QWidget *startArchive(const ProcedureStart &start, const QString &temporaryFolde
             return new ClientForm(formContext, request, parent);
         };
         services.counterpartySearch = matchesCounterpartySearch;
+        services.counterpartyCells = [](int markerColumn, int innColumn, QObject *parent) {
+            return new RequisiteCellDelegate({}, markerColumn, innColumn, parent);
+        };
         services.counterpartyCard = [reports](std::int64_t number) { reports->card(number); };
+        services.counterpartyRegister = [&frame](const Period &period, std::int64_t number) {
+            frame.give({QStringLiteral("Реестр"), {}, QStringLiteral("Report_RClient"),
+                        QStringLiteral("%1 %2 %3").arg(period.start).arg(period.end).arg(number)});
+        };
         services.orderLookups = programLookups(context);
         return new ArchiveWindow(context, std::move(services), start.frame);
     });
@@ -51,7 +61,9 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures, temporary);
     registerPaymentsProcedures(procedures);
-    procedures.add(QStringLiteral("Browse_Archive"), [temporary](const ProcedureStart &start) { return startArchive(start, temporary); });
+    procedures.add(QStringLiteral("Browse_Archive"), [&frame, temporary](const ProcedureStart &start) {
+        return startArchive(start, frame, temporary);
+    });
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };

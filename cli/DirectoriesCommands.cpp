@@ -129,7 +129,8 @@ std::variant<Report, int> clientsReport(const QStringList &args, Session &sessio
     if (!options || !numbered || (!card && kind != u"all" && kind != u"faulty"))
         return usage(err);
     if (card) {
-        const Record *counterparty = OrderLookups(session).counterparty(number);
+        OrderLookups lookups(session);
+        const Record *counterparty = lookups.counterparty(number);
         if (!counterparty) {
             err << QStringLiteral(u"Нет контрагента с номером %1\n").arg(number);
             return kExitDataError;

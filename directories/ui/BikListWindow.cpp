@@ -2,7 +2,7 @@
 
 #include "directories/bik/BikImportData.h"
 #include "directories/ui/BikImportCommands.h"
-#include "directories/ui/RecordIconDelegate.h"
+#include "framework/ui/RecordIconDelegate.h"
 #include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"

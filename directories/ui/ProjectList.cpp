@@ -2,7 +2,7 @@
 
 #include "directories/ui/InPlaceListWindow.h"
 #include "directories/ui/ProjectForm.h"
-#include "directories/ui/RecordIconDelegate.h"
+#include "framework/ui/RecordIconDelegate.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"

@@ -241,6 +241,11 @@ void ListWindow::addBelowRows(QWidget *panel)
     mLayout->insertWidget(mLayout->indexOf(mView) + 1, panel);
 }
 
+void ListWindow::addBelowButtons(QWidget *panel)
+{
+    mLayout->addWidget(panel);
+}
+
 QPushButton *ListWindow::button(ListButton which) const
 {
     switch (which) {

@@ -2,6 +2,7 @@
 
 #include "framework/MessageRequests.h"
 #include "framework/ui/NumberedChoice.h"
+#include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "framework/ui/SearchEntry.h"
 #include "output/DateTexts.h"
@@ -31,10 +32,13 @@ namespace kovrida {
 namespace {
 
 constexpr int kSearchLength = 19;
+constexpr QSize kArchiveSize(880, 620);
 constexpr int kOfficeWord = 1;
 constexpr int kOfficeWriter = 2;
 enum CounterpartyTab { AllTab, KindTab, BlackListTab };
+enum CounterpartyColumn { MarkerColumn, NameColumn, PersonColumn, ShortNameColumn, InnColumn };
 enum OrderTab { PeriodTab, EveryOrderTab };
+enum OrderColumn { NumberColumn, DateColumn };
 const QString kNoOrders = QStringLiteral(" В текущем списке нет документов !");
 
 bool isEnter(const QKeyEvent &event)
@@ -69,6 +73,7 @@ ListDescription counterpartyList(const std::shared_ptr<ArchiveWindow::State> &st
         QStringLiteral("Список контрагентов"),
         QStringLiteral("ArchivClients.htm"),
         {
+            {QString(), {}, QStringLiteral("@s1"), 20, [](const Record &) { return QString(); }},
             {QStringLiteral("Наименование"), CLI::PAY_1, QStringLiteral("@s250"), 320},
             {QStringLiteral("В"), {}, QStringLiteral("@s1"), 24, person},
             {QStringLiteral("Кратко"), CLI::NAME, QStringLiteral("@s20"), 120},
@@ -125,10 +130,12 @@ ArchiveWindow::ArchiveWindow(WindowContext context, ArchiveServices services, QW
     mState->lookups = std::make_unique<OrderLookups>(context.session);
     mState->period = {mSettings.dates.defaultPeriodStart, mSettings.dates.today};
     mPlat = std::make_unique<Table>(context.session, tableDef("Plat"));
+    if (mServices.counterpartyCells)
+        view()->setItemDelegate(mServices.counterpartyCells(MarkerColumn, InnColumn, this));
     buildCounterpartyBar();
     addCounterpartyButtons();
-    addBelowRows(buildOrders());
-    resize(900, 720);
+    addBelowButtons(buildOrders());
+    resize(kArchiveSize);
 
     connect(view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showOrdersOf(currentRecord()); });
     connect(&model(), &QAbstractItemModel::modelReset, this, [this] { showOrdersOf(currentRecord()); });
@@ -225,6 +232,12 @@ QWidget *ArchiveWindow::buildOrders()
     mOrderView->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < mOrders->columnCount(); ++c)
         mOrderView->setColumnWidth(c, mOrders->column(c).width);
+    mOrderView->setItemDelegateForColumn(NumberColumn, new RecordIconDelegate(*mOrders, flagIcon(), [](const Record &order) {
+        return order.integer(PLA::MARK) != 0;
+    }, mOrderView));
+    mOrderView->setItemDelegateForColumn(DateColumn, new RecordIconDelegate(*mOrders, postedIcon(), [](const Record &order) {
+        return order.integer(PLA::D_BANK) != 0;
+    }, mOrderView));
     mOrderView->installEventFilter(this);
     mOrderView->setContextMenuPolicy(Qt::CustomContextMenu);
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractItemDelegate;
 class QTabBar;
 class QTableView;
 
@@ -29,6 +30,8 @@ struct ArchiveServices {
     std::function<bool(const Record &counterparty, QStringView search)> counterpartySearch; // "Поиск"
     std::function<void(std::int64_t counterparty)> counterpartyCard;                // " Карточка"
     std::function<void(const Record &counterparty)> checkAtTaxService;              // " Проверить"
+    // The drawing of the counterparty cells: the colour marker in `markerColumn`, the black-list icon in `innColumn`.
+    std::function<QAbstractItemDelegate *(int markerColumn, int innColumn, QObject *parent)> counterpartyCells;
     std::function<void(std::int64_t orderId)> printOrder;                           // F10, the printed order
     std::function<void(std::int64_t orderId, int officeKind)> officeOutput;         // 1 Word, 2 Writer
     std::function<void(const Period &period, std::int64_t counterparty)> counterpartyRegister; // " Реестр"

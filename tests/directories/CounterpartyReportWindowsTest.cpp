@@ -1,7 +1,9 @@
 // The counterparty list's report buttons and the run of the register of faulty requisites.
 
 #include "directories/ui/ClientListWindow.h"
+#include "directories/ui/CounterpartyProcedures.h"
 #include "directories/ui/FaultyRequisitesWindow.h"
+#include "framework/ui/Procedures.h"
 #include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 #include "tests/support/Children.h"
@@ -12,7 +14,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +99,44 @@ TEST_F(CounterpartyReportWindowsTest, RunStartsStoppedPausesAndFindsTheDuplicate
     EXPECT_EQ(run.faulty().front().counterparty.text(CLI::PAY_1).trimmed(), u"Второй"_s);
     EXPECT_EQ(run.faulty().front().fault, u"Дублирование поля ИНН в списке контрагентов"_s);
     EXPECT_FALSE(run.bikDirectoryLoaded());
+}
+
+// The reports as the program starts them: "Создать отчет ?" first, then the preview, or the message
+// that nothing is faulty.
+TEST_F(CounterpartyReportWindowsTest, ProceduresAskFirstThenPreviewOrSayNothingWasFound)
+{
+    const auto number = data.addCounterparty(u"Исправный"_s, [](Record &r) { r.setInteger(CLI::HOME, 1); });
+    Procedures procedures;
+    registerCounterpartyProcedures(procedures, data.store.folder.path() + u'/');
+    const auto start = [&](const QString &name, const QString &argument) {
+        return (*procedures.find(name))({argument, data.store.paths, data.store.box, nullptr});
+    };
+    const auto yesWithPreview = [](QDialog &ask) {
+        child<QCheckBox>(ask, u"preview"_s)->setChecked(true);
+        child<QPushButton>(ask, u"yes"_s)->click();
+    };
+
+    ModalScript askCard(yesWithPreview);
+    std::unique_ptr<QWidget> preview(start(u"Report_Client"_s, QString::number(number)));
+    ASSERT_TRUE(askCard.played());
+    ASSERT_TRUE(qobject_cast<QMainWindow *>(preview.get()));
+    EXPECT_TRUE(preview->windowTitle().contains(u"Карточка предприятия"_s)) << preview->windowTitle().toStdString();
+
+    ModalScript declined([](QDialog &ask) { ask.reject(); });
+    EXPECT_EQ(start(u"Report_AllClient"_s, u"1"_s), nullptr);
+    EXPECT_TRUE(declined.played());
+
+    std::optional<ModalScript> runChecks;
+    ModalScript askFaulty([&](QDialog &ask) {
+        runChecks.emplace([](QDialog &run) {
+            child<QPushButton>(run, u"create"_s)->click();
+            EXPECT_TRUE(waitFor([&] { return !run.isVisible(); }));
+        });
+        yesWithPreview(ask);
+    });
+    EXPECT_EQ(start(u"Report_ClientTest"_s, u"1,0"_s), nullptr);
+    ASSERT_TRUE(runChecks && runChecks->played());
+    EXPECT_TRUE(data.store.wasShown(u"рекомендуем загрузить справочник БИК"_s));
 }
 
 } // namespace

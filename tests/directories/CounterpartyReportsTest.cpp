@@ -1,14 +1,18 @@
 // The counterparty card, the register of counterparties and the register of faulty requisites, read
 // back from the PDF a user would print.
 
+#include "cli/DirectoriesCommands.h"
 #include "directories/BikDirectory.h"
 #include "directories/CounterpartyReports.h"
 #include "output/report/ReportExport.h"
 #include "store/Fields.h"
 #include "tests/directories/CounterpartyFixture.h"
 #include "tests/output/PdfTools.h"
+#include "tests/support/CommandRun.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -230,6 +234,54 @@ TEST_F(FaultyRequisitesTest, SaysWhyNothingWasFound)
     EXPECT_TRUE(faulty(true).empty());
     EXPECT_EQ(noFaultsMessage(true), u" Ошибки в реквизитах контрагентов отсутствуют !"_s);
     EXPECT_TRUE(noFaultsMessage(false).contains(u"рекомендуем загрузить справочник БИК"_s));
+}
+
+TEST_F(CounterpartyReportsTest, CommandLineWritesEachReportAndRefusesWhatItCannotMake)
+{
+    const auto kind = data.addKind(u"Поставщики"_s);
+    const auto card = data.addCounterparty(u"Поставщик с ошибкой"_s, [&](Record &r) {
+        validRequisites(r);
+        r.setInteger(CLI::CVID, kind);
+        r.setText(CLI::KPP, u"77360100"_s);
+    });
+    data.addCounterparty(u"Исправный вне вида"_s, validRequisites);
+    const auto run = [&](const QStringList &args) {
+        return runCommand([&](QTextStream &out, QTextStream &err) { return runDirectoriesCommand(args, *data.store.session, out, err); });
+    };
+    const QString file = output.file(u"out.pdf"_s);
+
+    EXPECT_EQ(run({u"clients-report"_s, u"card"_s, QString::number(card), u"--out"_s, file}).exitCode, 0);
+    EXPECT_TRUE(pdfText(file).contains(u"Поставщик с ошибкой"_s));
+
+    EXPECT_EQ(run({u"clients-report"_s, u"all"_s, u"--tab"_s, u"2"_s, u"--kind"_s, QString::number(kind), u"--out"_s, file}).exitCode, 0);
+    QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(u"Поставщик с ошибкой"_s));
+    EXPECT_FALSE(text.contains(u"Исправный вне вида"_s));
+
+    EXPECT_EQ(run({u"clients-report"_s, u"faulty"_s, u"--out"_s, file}).exitCode, 0);
+    text = pdfText(file);
+    EXPECT_TRUE(text.contains(u"Поставщик с ошибкой"_s));
+    EXPECT_TRUE(text.contains(u"Ошибка в длине КПП"_s));
+    EXPECT_FALSE(text.contains(u"Исправный"_s));
+
+    const CommandRun missing = run({u"clients-report"_s, u"card"_s, u"999"_s, u"--out"_s, output.file(u"none.pdf"_s)});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(missing.err.contains(u"Нет контрагента с номером 999"_s));
+    EXPECT_FALSE(QFile::exists(output.file(u"none.pdf"_s)));
+
+    const QStringList badUsage[] = {
+        {u"clients-report"_s, u"all"_s},
+        {u"clients-report"_s, u"card"_s, u"abc"_s, u"--out"_s, file},
+        {u"clients-report"_s, u"everything"_s, u"--out"_s, file},
+        {u"clients-report"_s, u"all"_s, u"--tab"_s, u"x"_s, u"--out"_s, file},
+    };
+    for (const QStringList &args : badUsage) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        EXPECT_EQ(run(args).exitCode, 2);
+    }
+    const CommandRun unwritable = run({u"clients-report"_s, u"all"_s, u"--out"_s, output.file(u"report.xyz"_s)});
+    EXPECT_EQ(unwritable.exitCode, 4);
+    EXPECT_FALSE(unwritable.err.isEmpty());
 }
 
 } // namespace

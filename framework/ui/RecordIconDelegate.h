@@ -10,7 +10,7 @@ namespace kovrida {
 class RecordListModel;
 
 // Draws an icon before the text of a list cell when the row's record calls for it (a closed
-// project, a marked budget code, a bank the Bank of Russia excluded).
+// project, a marked budget code, a bank the Bank of Russia excluded, a bookmarked order).
 class RecordIconDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -31,8 +31,10 @@ private:
 
 namespace kovrida {
 
-// The list icons: "~Cancel.ico" (a closed project, an excluded bank) and "~flag1.ico" (a marked code).
+// The list icons: "~Cancel.ico" (a closed project, an excluded bank), "~flag1.ico" (a marked code, a
+// bookmarked order) and "Provodka.ico" (an order posted by the bank statement).
 QIcon cancelIcon();
 QIcon flagIcon();
+QIcon postedIcon();
 
 } // namespace kovrida

@@ -1,4 +1,4 @@
-#include "directories/ui/RecordIconDelegate.h"
+#include "framework/ui/RecordIconDelegate.h"
 
 #include "framework/ui/RecordListModel.h"
 
@@ -53,6 +53,11 @@ QIcon flagIcon()
     painter.setBrush(kFlagColour);
     painter.drawPolygon(QPolygon({QPoint(4, 1), QPoint(14, 4), QPoint(4, 8)}));
     return QIcon(pixmap);
+}
+
+QIcon postedIcon()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
 }
 
 } // namespace kovrida
