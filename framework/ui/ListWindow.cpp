@@ -243,7 +243,9 @@ void ListWindow::addBelowRows(QWidget *panel)
 
 void ListWindow::addBelowButtons(QWidget *panel)
 {
-    mLayout->addWidget(panel);
+    // The rows and the panel share the height the window has to spare.
+    mLayout->setStretchFactor(mView, 1);
+    mLayout->addWidget(panel, 1);
 }
 
 QPushButton *ListWindow::button(ListButton which) const

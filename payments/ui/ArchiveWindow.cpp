@@ -230,6 +230,8 @@ QWidget *ArchiveWindow::buildOrders()
     mOrderView->setWordWrap(false);
     mOrderView->verticalHeader()->hide();
     mOrderView->horizontalHeader()->setStretchLastSection(true);
+    // The orders take their share of the window's height, never the counterparties' rows.
+    mOrderView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     for (int c = 0; c < mOrders->columnCount(); ++c)
         mOrderView->setColumnWidth(c, mOrders->column(c).width);
     mOrderView->setItemDelegateForColumn(NumberColumn, new RecordIconDelegate(*mOrders, flagIcon(), [](const Record &order) {
