@@ -1,6 +1,7 @@
 #include "payments/ui/ArchiveWindow.h"
 
 #include "framework/MessageRequests.h"
+#include "framework/ui/MarkerCellDelegate.h"
 #include "framework/ui/NumberedChoice.h"
 #include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
@@ -38,7 +39,7 @@ constexpr int kOfficeWriter = 2;
 enum CounterpartyTab { AllTab, KindTab, BlackListTab };
 enum CounterpartyColumn { MarkerColumn, NameColumn, PersonColumn, ShortNameColumn, InnColumn };
 enum OrderTab { PeriodTab, EveryOrderTab };
-enum OrderColumn { NumberColumn, DateColumn };
+enum OrderColumn { OrderMarkerColumn, NumberColumn, DateColumn };
 const QString kNoOrders = QStringLiteral(" В текущем списке нет документов !");
 
 bool isEnter(const QKeyEvent &event)
@@ -97,6 +98,7 @@ std::vector<ListColumn> orderColumns(const std::shared_ptr<ArchiveWindow::State>
     };
     const auto project = [state](const Record &order) { return state->lookups->projectName(order.integer(PLA::VID)); };
     return {
+        {QString(), {}, QStringLiteral("@s1"), 20, [](const Record &) { return QString(); }},
         {QStringLiteral("№"), PLA::NOMER, QStringLiteral("@n_6"), 60},
         {QStringLiteral("Дата"), PLA::DATEX, QStringLiteral("@d6.b"), 80},
         {QStringLiteral("Дн"), {}, QStringLiteral("@s2"), 30, weekday},
@@ -234,6 +236,7 @@ QWidget *ArchiveWindow::buildOrders()
     mOrderView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     for (int c = 0; c < mOrders->columnCount(); ++c)
         mOrderView->setColumnWidth(c, mOrders->column(c).width);
+    mOrderView->setItemDelegateForColumn(OrderMarkerColumn, new MarkerCellDelegate(*mOrders, PLA::COLOR, mOrderView));
     mOrderView->setItemDelegateForColumn(NumberColumn, new RecordIconDelegate(*mOrders, flagIcon(), [](const Record &order) {
         return order.integer(PLA::MARK) != 0;
     }, mOrderView));

@@ -1,6 +1,7 @@
 // Browse_Archive driven from the keyboard: the orders follow the counterparty under the cursor, the
 // two order tabs, the order commands and the services the archive hands work to.
 
+#include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "payments/ui/ArchiveWindow.h"
 #include "shell/WorkingDate.h"
@@ -91,13 +92,13 @@ TEST_F(ArchiveWindowTest, OrdersFollowTheCounterpartyUnderTheCursor)
     saveScreenshot(u"Browse_Archive.png"_s);
     ASSERT_EQ(window->currentRecord()->integer(CLI::NOMER), alpha);
     EXPECT_EQ(orderRows(), 2); // the period ends with the working date
-    EXPECT_EQ(orderCell(0, 1), formatDate(today - 3));
-    EXPECT_EQ(orderCell(1, 3).trimmed(), u"2,000.00"_s);
+    EXPECT_EQ(orderCell(0, 2), formatDate(today - 3));
+    EXPECT_EQ(orderCell(1, 4).trimmed(), u"2,000.00"_s);
 
     type(Qt::Key_Down);
     EXPECT_EQ(window->currentRecord()->integer(CLI::NOMER), beta);
     ASSERT_EQ(orderRows(), 1);
-    EXPECT_EQ(orderCell(0, 1), formatDate(today - 1));
+    EXPECT_EQ(orderCell(0, 2), formatDate(today - 1));
 
     // A counterparty without orders: an empty list, and F10 says there is nothing to print.
     type(Qt::Key_Down);
@@ -113,7 +114,7 @@ TEST_F(ArchiveWindowTest, OrdersFollowTheCounterpartyUnderTheCursor)
     EXPECT_EQ(window->currentRecord()->integer(CLI::NOMER), alpha);
     typeLetter(u'5', Qt::AltModifier);
     ASSERT_EQ(orderRows(), 3);
-    EXPECT_EQ(orderCell(2, 1), formatDate(today + 30));
+    EXPECT_EQ(orderCell(2, 2), formatDate(today + 30));
     typeLetter(u'4', Qt::AltModifier);
     EXPECT_EQ(orderRows(), 2);
 }
@@ -151,6 +152,10 @@ TEST_F(ArchiveWindowTest, OrderCommandsWorkOnTheHighlightedOrderAndHandOverTheRe
     plat->record().setInteger(PLA::NUMBER, first);
     ASSERT_TRUE(plat->get(plat->key("KEY_1")));
     EXPECT_EQ(plat->record().integer(PLA::MARK), 1);
+    const auto *flag = qobject_cast<RecordIconDelegate *>(orders().itemDelegateForColumn(1));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->shows(0)); // the "№" of the bookmarked order carries the flag
+    EXPECT_FALSE(flag->shows(1));
     child<QPushButton>(*window, u"bookmarkOrder"_s)->click();
     ASSERT_TRUE(plat->get(plat->key("KEY_1")));
     EXPECT_EQ(plat->record().integer(PLA::MARK), 0);
