@@ -3,9 +3,11 @@
 #include "directories/CounterpartySearch.h"
 #include "directories/ui/ClientForm.h"
 #include "directories/ui/RequisiteCellDelegate.h"
+#include "framework/ui/ListBars.h"
 #include "framework/ui/NumberedChoice.h"
 #include "framework/ui/RecordListModel.h"
-#include "framework/ui/SearchEntry.h"
+#include "framework/ui/SearchField.h"
+#include "framework/ui/UpperCaseTyping.h"
 #include "payments/CounterpartyKinds.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
@@ -152,8 +154,13 @@ bool ClientListWindow::start()
 
 void ClientListWindow::buildBar(WindowContext context)
 {
-    mSearch = new SearchEntry(kSearchLength, QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"), this);
-    connect(mSearch, &SearchEntry::searched, this, &ClientListWindow::search);
+    mSearch = new SearchField(kSearchLength, QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"), this, this);
+    typeInUpperCase(mSearch);
+    connect(mSearch, &SearchField::searchEntered, this, &ClientListWindow::search);
+    connect(mSearch, &SearchField::clearRequested, this, [this] {
+        mSearch->clear();
+        search(QString());
+    });
 
     const std::vector<NumberedName> kinds = counterpartyKinds(context.session);
     for (const NumberedName &kind : kinds)

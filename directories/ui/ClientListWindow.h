@@ -12,7 +12,7 @@ class QPushButton;
 namespace kovrida {
 
 class NumberedChoice;
-class SearchEntry;
+class SearchField;
 
 // What the counterparty list is opened for: the plain directory, or to choose one of the user's
 // own enterprises or a counterparty.
@@ -59,7 +59,7 @@ private:
 
     CounterpartyMode mMode;
     std::shared_ptr<State> mState;
-    SearchEntry *mSearch = nullptr;
+    SearchField *mSearch = nullptr;
     NumberedChoice *mKind = nullptr;
     QPushButton *mCopy = nullptr;
     std::vector<QPushButton *> mRowButtons; // enabled only while the list has rows

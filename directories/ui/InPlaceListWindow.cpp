@@ -1,11 +1,12 @@
 #include "directories/ui/InPlaceListWindow.h"
 
+#include "framework/ui/RecordIconDelegate.h"
+
 #include "framework/DisplayPicture.h"
 #include "framework/FieldText.h"
 #include "framework/MessageBox.h"
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
-#include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/KeyOrder.h"
 #include "store/Session.h"

@@ -2,8 +2,8 @@
 
 #include "directories/KbkDirectory.h"
 #include "directories/ui/BikImportCommands.h"
-#include "framework/RecordMessages.h"
 #include "framework/ui/RecordIconDelegate.h"
+#include "framework/RecordMessages.h"
 #include "payments/RequisiteChecks.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"

@@ -35,6 +35,7 @@ namespace kovrida {
 namespace {
 constexpr int kIconSize = 16;
 const QColor kFlagColour(220, 0, 0);
+const QColor kPostedColour(0, 128, 0);
 } // namespace
 
 QIcon cancelIcon()
@@ -57,7 +58,13 @@ QIcon flagIcon()
 
 QIcon postedIcon()
 {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kPostedColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({QPoint(2, 8), QPoint(6, 12), QPoint(14, 3)}));
+    return QIcon(pixmap);
 }
 
 } // namespace kovrida

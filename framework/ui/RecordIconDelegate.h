@@ -10,7 +10,7 @@ namespace kovrida {
 class RecordListModel;
 
 // Draws an icon before the text of a list cell when the row's record calls for it (a closed
-// project, a marked budget code, a bank the Bank of Russia excluded, a bookmarked order).
+// project, a marked budget code, a bank the Bank of Russia excluded).
 class RecordIconDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ private:
 
 namespace kovrida {
 
-// The list icons: "~Cancel.ico" (a closed project, an excluded bank), "~flag1.ico" (a marked code, a
-// bookmarked order) and "Provodka.ico" (an order posted by the bank statement).
+// The list icons: "~Cancel.ico" (a closed project, an excluded bank), "~flag1.ico" (a marked code or
+// order) and "~Provodka.ico" (an order the bank has posted).
 QIcon cancelIcon();
 QIcon flagIcon();
 QIcon postedIcon();

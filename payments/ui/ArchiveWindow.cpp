@@ -2,10 +2,12 @@
 
 #include "framework/MessageRequests.h"
 #include "framework/ui/MarkerCellDelegate.h"
+#include "framework/ui/ListBars.h"
 #include "framework/ui/NumberedChoice.h"
 #include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
-#include "framework/ui/SearchEntry.h"
+#include "framework/ui/SearchField.h"
+#include "framework/ui/UpperCaseTyping.h"
 #include "output/DateTexts.h"
 #include "output/ui/PeriodFields.h"
 #include "payments/CounterpartyKinds.h"
@@ -176,8 +178,13 @@ void ArchiveWindow::buildCounterpartyBar()
             setCurrentTab(KindTab);
     });
 
-    mSearch = new SearchEntry(kSearchLength, QStringLiteral("Поиск по строке [CTRL + F]"), this);
-    connect(mSearch, &SearchEntry::searched, this, &ArchiveWindow::searchCounterparties);
+    mSearch = new SearchField(kSearchLength, QStringLiteral("Поиск по строке [CTRL + F]"), this, this);
+    typeInUpperCase(mSearch);
+    connect(mSearch, &SearchField::searchEntered, this, &ArchiveWindow::searchCounterparties);
+    connect(mSearch, &SearchField::clearRequested, this, [this] {
+        mSearch->clear();
+        searchCounterparties(QString());
+    });
 
     addBar(choiceAndSearchBar(QStringLiteral("Вид контрагентов:"), mKind, mSearch, this));
 }

@@ -20,7 +20,7 @@ namespace kovrida {
 
 class NumberedChoice;
 class PeriodFields;
-class SearchEntry;
+class SearchField;
 class Table;
 
 // What the archive takes from the other parts of the program; a service not given leaves its
@@ -98,7 +98,7 @@ private:
     QTableView *mOrderView = nullptr;
     QTabBar *mOrderTabs = nullptr;
     PeriodFields *mPeriod = nullptr;
-    SearchEntry *mSearch = nullptr;
+    SearchField *mSearch = nullptr;
     NumberedChoice *mKind = nullptr;
     std::vector<QWidget *> mOrderButtons; // enabled only while there is an order
     std::vector<QWidget *> mCounterpartyButtons; // enabled only while there is a counterparty
