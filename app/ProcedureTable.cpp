@@ -2,10 +2,14 @@
 
 #include "app/ProgramLookups.h"
 #include "directories/BikDirectory.h"
+#include "directories/CounterpartySearch.h"
 #include "directories/KbkDirectory.h"
+#include "directories/ui/ClientForm.h"
 #include "directories/ui/CounterpartyCard.h"
 #include "directories/ui/CounterpartyProcedures.h"
+#include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/DirectoryProcedures.h"
+#include "directories/ui/RequisiteCellDelegate.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
@@ -13,6 +17,8 @@
 #include "output/TemporaryFolder.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
+#include "payments/ui/ArchiveWindow.h"
+#include "payments/ui/OrderPrinting.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
@@ -37,14 +43,44 @@ PaymentsHooks paymentsHooks(const QString &temporaryFolder)
     return hooks;
 }
 
+// Browse_Archive over the counterparty card, search and reports of the directories, and the
+// register of one payee (Report_RClient, given to the frame with the period's day numbers and the
+// counterparty's number: "start end number"). The office output of an order is not offered yet.
+QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QString &temporaryFolder)
+{
+    const PaymentsHooks hooks = paymentsHooks(temporaryFolder);
+    const auto reports = std::make_shared<CounterpartyReportStarts>(start, temporaryFolder);
+    return startSessionWindow(start, [&](WindowContext context) {
+        ArchiveServices services;
+        services.counterpartyForm = [](WindowContext formContext, FormRequest request, QWidget *parent) -> FormWindow * {
+            return new ClientForm(formContext, request, parent);
+        };
+        services.counterpartySearch = matchesCounterpartySearch;
+        services.counterpartyCells = [](int markerColumn, int innColumn, QObject *parent) {
+            return new RequisiteCellDelegate({}, markerColumn, innColumn, parent);
+        };
+        services.counterpartyCard = [reports](std::int64_t number) { reports->card(number); };
+        services.counterpartyRegister = [&frame](const Period &period, std::int64_t number) {
+            frame.give({QStringLiteral("Реестр"), {}, QStringLiteral("Report_RClient"),
+                        QStringLiteral("%1 %2 %3").arg(period.start).arg(period.end).arg(number)});
+        };
+        services.orderLookups = programLookups(context);
+        services.printOrder = [start, hooks](std::int64_t orderId) { printOrders(start, {orderId}, hooks); };
+        return new ArchiveWindow(context, std::move(services), start.frame);
+    });
+}
+
 } // namespace
 
 void registerProcedures(Procedures &procedures, MainFrame &frame, const QString &temporaryFolder)
 {
-    registerDirectoryProcedures(procedures);
-    registerCounterpartyProcedures(procedures);
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
+    registerDirectoryProcedures(procedures);
+    registerCounterpartyProcedures(procedures, temporary);
     registerPaymentsProcedures(procedures, paymentsHooks(temporary));
+    procedures.add(QStringLiteral("Browse_Archive"), [&frame, temporary](const ProcedureStart &start) {
+        return startArchive(start, frame, temporary);
+    });
     SettingsHooks settings;
     settings.preferencesReset = [&frame] { frame.useDefaultPreferences(); };
     settings.enterpriseCard = [](WindowContext context, const Record &client, QWidget *parent) { changeCounterpartyCard(context, client, parent); };

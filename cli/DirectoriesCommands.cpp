@@ -1,12 +1,20 @@
 #include "cli/DirectoriesCommands.h"
 
 #include "cli/ExitCode.h"
+#include "directories/BikDirectory.h"
+#include "directories/CounterpartyReports.h"
 #include "directories/bik/BikImport.h"
+#include "output/report/ReportExport.h"
+#include "payments/exchange/OrderLookups.h"
+#include "shell/WorkingDate.h"
 #include "framework/ScriptedMessageBox.h"
 #include "output/TemporaryFolder.h"
 
 #include <QDir>
 #include <QTextStream>
+
+#include <optional>
+#include <variant>
 
 namespace kovrida {
 
@@ -15,7 +23,10 @@ namespace {
 int usage(QTextStream &err)
 {
     err << QStringLiteral(u"Использование:\n"
-                          u"  import-bik ФАЙЛ   загрузить справочник БИК (bank.kvd или ED807 Банка России, xml или zip)\n");
+                          u"  import-bik ФАЙЛ   загрузить справочник БИК (bank.kvd или ED807 Банка России, xml или zip)\n"
+                          u"  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
+                          u"                    карточка контрагента N, реестр контрагентов или реестр ошибок в реквизитах\n"
+                          u"                    (T: 1 все, 2 вида K, 3 предприятия, 4 рабочий список, 5 черный список, 6 все записи)\n");
     return kExitBadUsage;
 }
 
@@ -71,12 +82,98 @@ int importBik(const QString &path, Session &session, QTextStream &out, QTextStre
     return result.incomplete() ? kExitDataError : kExitOk;
 }
 
+// The options of clients-report after its kind: the selection, the duplicate INN check, the file.
+struct ClientsReportOptions {
+    CounterpartySelection selection{6, 0};
+    bool duplicates = false;
+    QString out;
+};
+
+std::optional<ClientsReportOptions> clientsReportOptions(const QStringList &args)
+{
+    ClientsReportOptions options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &name = args[i];
+        if (name == u"--duplicates") {
+            options.duplicates = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        const QString &value = args[++i];
+        bool number = true;
+        if (name == u"--out")
+            options.out = value;
+        else if (name == u"--tab")
+            options.selection.tab = value.toInt(&number);
+        else if (name == u"--kind")
+            options.selection.kind = value.toLongLong(&number);
+        else
+            return std::nullopt;
+        if (!number)
+            return std::nullopt;
+    }
+    if (options.out.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+// The report the words after "clients-report" ask for; the exit code when it cannot be made.
+std::variant<Report, int> clientsReport(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+{
+    const QString kind = args.value(1);
+    const bool card = kind == u"card";
+    const auto options = clientsReportOptions(args.mid(card ? 3 : 2));
+    bool numbered = !card;
+    const std::int64_t number = card ? args.value(2).toLongLong(&numbered) : 0;
+    if (!options || !numbered || (!card && kind != u"all" && kind != u"faulty"))
+        return usage(err);
+    if (card) {
+        OrderLookups lookups(session);
+        const Record *counterparty = lookups.counterparty(number);
+        if (!counterparty) {
+            err << QStringLiteral(u"Нет контрагента с номером %1\n").arg(number);
+            return kExitDataError;
+        }
+        return counterpartyCardReport(*counterparty);
+    }
+    const auto counterparties = selectedCounterparties(session, options->selection);
+    if (!counterparties) {
+        err << QStringLiteral(u"Нет доступа к списку контрагентов\n");
+        return kExitDataError;
+    }
+    if (kind == u"all")
+        return counterpartyRegisterReport(*counterparties);
+    const BikDirectory banks(session);
+    FaultyRequisitesCheck check(banks, options->duplicates);
+    const std::vector<FaultyCounterparty> faulty = faultyCounterparties(*counterparties, check);
+    if (faulty.empty())
+        out << plainText(noFaultsMessage(!banks.isEmpty())) << u'\n';
+    return faultyRequisitesReport(faulty, workingDate());
+}
+
+int clientsReportCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+{
+    auto made = clientsReport(args, session, out, err);
+    if (const int *code = std::get_if<int>(&made))
+        return *code;
+    const QString file = clientsReportOptions(args.mid(args.value(1) == u"card" ? 3 : 2))->out;
+    const ExportedReport exported = exportReport(std::get<Report>(made), PageFilter{}, file);
+    if (exported.failure) {
+        err << exported.failure->message << Qt::endl;
+        return kExitWriteFailed;
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 int runDirectoriesCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
 {
     if (args.size() == 2 && args[0] == u"import-bik")
         return importBik(args[1], session, out, err);
+    if (args.value(0) == u"clients-report")
+        return clientsReportCommand(args, session, out, err);
     return usage(err);
 }
 

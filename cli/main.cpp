@@ -29,6 +29,7 @@ constexpr auto kUsage =
     "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
+    "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
@@ -81,11 +82,12 @@ int main(int argc, char **argv)
         return kovrida::runReportCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
+    const bool clientsReport = command == QStringLiteral("clients-report");
     const bool clientBank = kovrida::isClientBankCommand(command);
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
-    if (!setup && !importBik && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
+    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -100,7 +102,7 @@ int main(int argc, char **argv)
     kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages.storeHandlers());
     if (setup)
         return kovrida::runSetupCommand(args, session, out, err);
-    if (importBik)
+    if (importBik || clientsReport)
         return kovrida::runDirectoriesCommand(args, session, out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);

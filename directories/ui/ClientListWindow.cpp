@@ -3,21 +3,19 @@
 #include "directories/CounterpartySearch.h"
 #include "directories/ui/ClientForm.h"
 #include "directories/ui/RequisiteCellDelegate.h"
+#include "framework/ui/ListBars.h"
+#include "framework/ui/NumberedChoice.h"
 #include "framework/ui/RecordListModel.h"
+#include "framework/ui/SearchField.h"
 #include "framework/ui/UpperCaseTyping.h"
+#include "payments/CounterpartyKinds.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
 #include "store/Table.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 
 namespace kovrida {
@@ -79,9 +77,12 @@ std::vector<ListColumn> clientColumns(const std::shared_ptr<const std::map<std::
 
 } // namespace
 
-ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode, QWidget *parent)
+ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode, QWidget *parent,
+                                   CounterpartyListReports reports)
     : ClientListWindow(context, mode, parent, std::make_shared<State>())
 {
+    addReportButtons(reports);
+    updateRowButtons();
 }
 
 ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode, QWidget *parent, std::shared_ptr<State> state)
@@ -120,11 +121,11 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
     mCopy->setObjectName(QStringLiteral("copy"));
     mCopy->setToolTip(QStringLiteral("Сделать копию карточки контрагента"));
     addButton(mCopy);
+    mRowButtons.push_back(mCopy);
     connect(mCopy, &QPushButton::clicked, this, &ClientListWindow::copyRecord);
-    connect(&model(), &QAbstractItemModel::modelReset, this, &ClientListWindow::updateCopy);
-    connect(&model(), &QAbstractItemModel::rowsInserted, this, &ClientListWindow::updateCopy);
-    connect(&model(), &QAbstractItemModel::rowsRemoved, this, &ClientListWindow::updateCopy);
-    updateCopy();
+    connect(&model(), &QAbstractItemModel::modelReset, this, &ClientListWindow::updateRowButtons);
+    connect(&model(), &QAbstractItemModel::rowsInserted, this, &ClientListWindow::updateRowButtons);
+    connect(&model(), &QAbstractItemModel::rowsRemoved, this, &ClientListWindow::updateRowButtons);
 
     view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view(), &QWidget::customContextMenuRequested, this, [this, mode](const QPoint &at) {
@@ -153,65 +154,33 @@ bool ClientListWindow::start()
 
 void ClientListWindow::buildBar(WindowContext context)
 {
-    auto *bar = new QWidget(this);
-    auto *searchLabel = new QLabel(QStringLiteral("Поиск"), bar);
-    mSearch = new QLineEdit(bar);
-    mSearch->setObjectName(QStringLiteral("search"));
-    mSearch->setMaxLength(kSearchLength);
-    mSearch->setToolTip(QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"));
-    mSearch->setStyleSheet(QStringLiteral("QLineEdit:focus { background: rgb(224, 255, 224); }"));
-    mSearch->installEventFilter(this);
-    searchLabel->setBuddy(mSearch);
+    mSearch = new SearchField(kSearchLength, QStringLiteral("Введите строку для поиска и нажмите клавишу ENTER [CTRL + F]"), this, this);
     typeInUpperCase(mSearch);
-    auto *clear = new QPushButton(QStringLiteral("X"), bar);
-    clear->setToolTip(QStringLiteral("Очистить поле поиска [CTRL + E]"));
-    clear->setAutoDefault(false);
-    connect(clear, &QPushButton::clicked, this, &ClientListWindow::clearSearch);
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this), &QShortcut::activated, mSearch,
-            qOverload<>(&QWidget::setFocus));
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), this), &QShortcut::activated, this, &ClientListWindow::clearSearch);
+    connect(mSearch, &SearchField::searchEntered, this, &ClientListWindow::search);
+    connect(mSearch, &SearchField::clearRequested, this, [this] {
+        mSearch->clear();
+        search(QString());
+    });
 
-    auto *kindLabel = new QLabel(QStringLiteral("Вид:"), bar);
-    mKind = new QComboBox(bar);
+    const std::vector<NumberedName> kinds = counterpartyKinds(context.session);
+    for (const NumberedName &kind : kinds)
+        mState->kindNames[kind.number] = kind.name;
+    mKind = new NumberedChoice(kinds, this);
     mKind->setToolTip(QStringLiteral("Наименование"));
-    Table kinds(context.session, tableDef("CVid"));
-    if (kinds.open()) {
-        kinds.set(kinds.key("BY_NAME"));
-        while (kinds.next()) {
-            const auto number = kinds.record().integer(CVI::NUMBER);
-            const QString name = kinds.record().text(CVI::NAME);
-            mState->kindNames[number] = name;
-            mKind->addItem(name, QVariant::fromValue<qint64>(number));
-        }
-    }
-    mState->kind = mKind->currentData().toLongLong();
-    connect(mKind, &QComboBox::currentIndexChanged, this, [this] {
-        mState->kind = mKind->currentData().toLongLong();
+    mState->kind = mKind->number();
+    connect(mKind, &NumberedChoice::changed, this, [this](std::int64_t kind) {
+        mState->kind = kind;
         if (currentTab() == KindTab)
             setCurrentTab(KindTab);
     });
 
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(kindLabel);
-    layout->addWidget(mKind, 1);
-    layout->addStretch();
-    layout->addWidget(searchLabel);
-    layout->addWidget(mSearch, 1);
-    layout->addWidget(clear);
-    addBar(bar);
+    addBar(choiceAndSearchBar(QStringLiteral("Вид:"), mKind, mSearch, this));
 }
 
-void ClientListWindow::search()
+void ClientListWindow::search(const QString &text)
 {
-    mState->search = mSearch->text();
+    mState->search = text;
     setCurrentTab(currentTab()); // reads the tab again and moves the focus to the list
-}
-
-void ClientListWindow::clearSearch()
-{
-    mSearch->clear();
-    search();
 }
 
 void ClientListWindow::copyRecord()
@@ -222,21 +191,39 @@ void ClientListWindow::copyRecord()
     insertRecord([copy = *current](Record &record) { record = copy; });
 }
 
-void ClientListWindow::updateCopy()
+void ClientListWindow::addReportButtons(const CounterpartyListReports &reports)
 {
-    mCopy->setEnabled(model().rows() > 0);
+    const auto add = [this](const char *name, const QString &text, const QString &tip, auto action) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(tip);
+        addButton(button);
+        mRowButtons.push_back(button);
+        connect(button, &QPushButton::clicked, this, action);
+    };
+    if (reports.card)
+        add("card", QStringLiteral(" Карточка"), QStringLiteral("Печать карточки контрагента"), [this, card = reports.card] {
+            if (const auto current = currentRecord())
+                card(current->integer(CLI::NOMER));
+        });
+    if (reports.allCounterparties)
+        add("register", QStringLiteral(" Реестр"), QStringLiteral("Печать реестра контрагентов"),
+            [this, print = reports.allCounterparties] { print(selection()); });
+    if (reports.faultyRequisites)
+        add("faultyRequisites", QStringLiteral(" Проверка реквизитов"),
+            QStringLiteral("Реестр контрагентов с ошибками в реквизитах"),
+            [this, print = reports.faultyRequisites] { print(selection()); });
 }
 
-bool ClientListWindow::eventFilter(QObject *watched, QEvent *event)
+CounterpartySelection ClientListWindow::selection() const
 {
-    if (watched == mSearch && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            search();
-            return true;
-        }
-    }
-    return ListWindow::eventFilter(watched, event);
+    return {currentTab() + 1, mState->kind};
+}
+
+void ClientListWindow::updateRowButtons()
+{
+    for (QPushButton *button : mRowButtons)
+        button->setEnabled(model().rows() > 0);
 }
 
 } // namespace kovrida

@@ -1,6 +1,7 @@
 #include "directories/ui/CounterpartyProcedures.h"
 
 #include "directories/ui/ClientListWindow.h"
+#include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/ClientTreeWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
@@ -19,14 +20,23 @@ QWidget *startWindow(const ProcedureStart &start, Arguments... arguments)
 
 } // namespace
 
-void registerCounterpartyProcedures(Procedures &procedures)
+void registerCounterpartyProcedures(Procedures &procedures, const QString &temporaryFolder)
 {
-    procedures.add(QStringLiteral("Browse_Client"), [](const ProcedureStart &start) {
-        return startWindow<ClientListWindow>(start, counterpartyMode(start.argument));
+    procedures.add(QStringLiteral("Browse_Client"), [temporaryFolder](const ProcedureStart &start) {
+        const auto reports = std::make_shared<CounterpartyReportStarts>(start, temporaryFolder);
+        CounterpartyListReports hooks{
+            [reports](std::int64_t number) { reports->card(number); },
+            [reports](const CounterpartySelection &selection) { reports->allCounterparties(selection); },
+            [reports](const CounterpartySelection &selection) { reports->faultyRequisites(selection); },
+        };
+        return startSessionWindow(start, [&](WindowContext context) {
+            return new ClientListWindow(context, counterpartyMode(start.argument), start.frame, hooks);
+        });
     });
     procedures.add(QStringLiteral("Tree_Client"), [](const ProcedureStart &start) {
         return startWindow<ClientTreeWindow>(start);
     });
+    registerCounterpartyReports(procedures, temporaryFolder);
 }
 
 } // namespace kovrida

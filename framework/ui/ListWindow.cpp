@@ -242,6 +242,13 @@ void ListWindow::addBelowRows(QWidget *panel)
     mLayout->insertWidget(mLayout->indexOf(mView) + 1, panel);
 }
 
+void ListWindow::addBelowButtons(QWidget *panel)
+{
+    // The rows and the panel share the height the window has to spare.
+    mLayout->setStretchFactor(mView, 1);
+    mLayout->addWidget(panel, 1);
+}
+
 QPushButton *ListWindow::button(ListButton which) const
 {
     switch (which) {

@@ -99,10 +99,12 @@ public:
 
     // Controls of a list of its own: a line above the rows (a search field), a line above everything
     // else (a version line), a panel between the rows and the buttons (the highlighted record in
-    // full), a button beside the list's editing buttons (" Копия").
+    // full), a panel under the buttons (the records of another table that belong to the highlighted
+    // one), a button beside the list's editing buttons (" Копия").
     void addBar(QWidget *bar);
     void addAtTop(QWidget *widget);
     void addBelowRows(QWidget *panel);
+    void addBelowButtons(QWidget *panel);
     void addButton(QPushButton *button);
     // A standard button, to give it the tip of a particular list.
     QPushButton *button(ListButton which) const;

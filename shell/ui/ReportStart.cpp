@@ -11,14 +11,14 @@
 
 namespace kovrida {
 
-void deliverReport(const ProcedureStart &start, Report report, const ReportStart &chosen, const QString &temporaryFolder,
+QWidget *deliverReport(const ProcedureStart &start, Report report, const ReportStart &chosen, const QString &temporaryFolder,
                    const QString &recipient)
 {
     if (!chosen.choice.preview) {
         const QList<int> pages = PageFilter{}.pages(static_cast<int>(report.pages.size()));
         if (const OutputResult failure = printReport(report, pages, chosen.printing))
             start.box.show(noticeRequest(failure->message, MessageIcon::Warning));
-        return;
+        return nullptr;
     }
     PreviewServices services = reportPreviewServices(start, temporaryFolder, recipient);
     services.printing = chosen.printing;
@@ -26,6 +26,7 @@ void deliverReport(const ProcedureStart &start, Report report, const ReportStart
     preview->setWindowFlag(Qt::Window);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->show();
+    return preview;
 }
 
 bool startReport(const ProcedureStart &start, const QString &temporaryFolder, const ReportStartRequest &request,

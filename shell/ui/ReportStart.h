@@ -13,7 +13,8 @@ struct ProcedureStart;
 // of its own over the frame, with the program's e-mail and archive services, its documents in
 // `temporaryFolder` and its e-mail addressed to `recipient` when one is given), or straight to the
 // printer with the copies chosen. A failure to print is told through the procedure's message box.
-void deliverReport(const ProcedureStart &start, Report report, const ReportStart &chosen, const QString &temporaryFolder,
+// Returns the preview window (it deletes itself when closed); nullptr when the pages went to the printer.
+QWidget *deliverReport(const ProcedureStart &start, Report report, const ReportStart &chosen, const QString &temporaryFolder,
                    const QString &recipient = {});
 
 // Makes a report the way every report of the program starts: the report start dialog "Создать отчет ?"
