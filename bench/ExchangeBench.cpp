@@ -4,7 +4,7 @@
 // in the same run. Target: the file of 10,000 orders in under a second.
 //
 //   build/bench/exchange_bench [--benchmark_filter=...]
-#include "bench/BenchFolder.h"
+#include "bench/OrderData.h"
 #include "directories/BikDirectory.h"
 #include "directories/KbkDirectory.h"
 #include "payments/exchange/ClientBankExport.h"
@@ -18,25 +18,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace kovrida {
 namespace {
 
-constexpr int kOrders = 100'000;
-constexpr int kCounterparties = 5'000;
-constexpr int kPerDay = 50;
+using namespace bench;
+
 constexpr int kExported = 10'000;
-constexpr DayNumber kFirstDay = 81512; // 29.02.2024
 constexpr DayNumber kPeriodStart = kFirstDay + 1000;
 constexpr DayNumber kPeriodEnd = kPeriodStart + kExported / kPerDay - 1;
-constexpr std::int64_t kEnterprise = 1;
-constexpr std::int64_t kTown = 1;
-constexpr std::int64_t kPaymentKind = 1;
 
 // The orders of the period with their parties and payment kind, as one query reads them.
 constexpr auto kSameRows =
@@ -44,93 +37,6 @@ constexpr auto kSameRows =
     " LEFT JOIN Client2 a ON a.NOMER = p.PAY LEFT JOIN Client2 b ON b.NOMER = p.POTREB"
     " LEFT JOIN Chem1 c ON c.NUMBER = p.CHEM_VID"
     " WHERE p.DATEX BETWEEN ? AND ? AND p.D_BANK = 0 ORDER BY p.DATEX, p.NOMER";
-
-bool addCounterparties(Table &clients)
-{
-    for (int i = 1; i <= kCounterparties; ++i) {
-        Record &card = clients.record();
-        clients.clear();
-        card.setInteger(CLI::NOMER, i);
-        card.setText(CLI::PAY_1, QStringLiteral(u"ООО \"Контрагент %1\"").arg(i));
-        card.setText(CLI::INN, QStringLiteral(u"7707083893"));
-        card.setText(CLI::KPP, QStringLiteral(u"773601001"));
-        card.setText(CLI::BIK1, QStringLiteral(u"044525225"));
-        card.setText(CLI::COUNT1, QStringLiteral(u"40702810938000000001"));
-        card.setText(CLI::COUNT2, QStringLiteral(u"30101810400000000225"));
-        card.setText(CLI::BANK1, QStringLiteral(u"ПАО Сбербанк"));
-        if (!clients.add())
-            return false;
-    }
-    return true;
-}
-
-bool addOrders(Table &plat)
-{
-    for (int i = 0; i < kOrders; ++i) {
-        Record &order = plat.record();
-        plat.clear();
-        order.setInteger(PLA::NUMBER, i + 1);
-        order.setInteger(PLA::YEAR, 2024 + i / 30'000);
-        order.setInteger(PLA::NOMER, i + 1);
-        order.setInteger(PLA::DATEX, kFirstDay + i / kPerDay);
-        order.setInteger(PLA::PAY, kEnterprise);
-        order.setInteger(PLA::POTREB, i % kCounterparties + 1);
-        order.setInteger(PLA::CHEM_VID, kPaymentKind);
-        order.setInteger(PLA::QU1, 5);
-        order.setDecimal(PLA::S1, money(100'000 + i));
-        order.setText(PLA::REMARK_1, QStringLiteral(u"Оплата по счету № %1\r\nза поставку товара, в том числе НДС 20 %").arg(i));
-        if (!plat.add())
-            return false;
-    }
-    return true;
-}
-
-bool addDirectories(Session &session)
-{
-    Table kinds(session, tableDef("Chem"));
-    Table banks(session, tableDef("BIKCode"));
-    Table towns(session, tableDef("BIKTown"));
-    if (!kinds.open() || !banks.open() || !towns.open())
-        return false;
-    kinds.record().setInteger(CHE::NUMBER, kPaymentKind);
-    kinds.record().setText(CHE::NAME, QStringLiteral(u"электронно"));
-    banks.record().setText(BIK::NEWNUM, QStringLiteral(u"044525225"));
-    banks.record().setInteger(BIK::TOWN, kTown);
-    towns.record().setInteger(BTO::NUMBER, kTown);
-    towns.record().setText(BTO::NAME, QStringLiteral(u"Москва"));
-    return kinds.add() && banks.add() && towns.add();
-}
-
-// The data folder with the orders, made once.
-struct Orders : BenchFolder {
-    Orders()
-    {
-        Session session(paths, messages.storeHandlers());
-        Table plat(session, tableDef("Plat"));
-        Table clients(session, tableDef("Clients"));
-        if (!plat.open() || !clients.open() || !addDirectories(session)
-            || !session.transaction([&] { return addCounterparties(clients) && addOrders(plat); }))
-            qFatal("the orders could not be added");
-    }
-};
-
-Orders &orders()
-{
-    static Orders made;
-    return made;
-}
-
-// The time of one run of one side: wall and processor seconds (the machine may be shared).
-class Stopwatch {
-public:
-    Stopwatch() : mCpuStart(std::clock()) { mWall.start(); }
-    double wall() const { return mWall.nsecsElapsed() / 1e9; }
-    double cpu() const { return double(std::clock() - mCpuStart) / CLOCKS_PER_SEC; }
-
-private:
-    QElapsedTimer mWall;
-    std::clock_t mCpuStart;
-};
 
 // The direct query of the same rows: its wall and processor seconds and the rows it read.
 struct DirectRun {
@@ -159,7 +65,7 @@ void report(benchmark::State &state, const Stopwatch &ours, int ourRows)
 {
     const double wall = ours.wall();
     const double cpu = ours.cpu();
-    const DirectRun direct = queryDirectly(orders().folder.filePath(QStringLiteral("plat.dat")));
+    const DirectRun direct = queryDirectly(orderData().folder.filePath(QStringLiteral("plat.dat")));
     if (ourRows != kExported || direct.rows != kExported)
         state.SkipWithError("not every order of the period was read");
     state.SetIterationTime(wall);
@@ -180,7 +86,7 @@ std::vector<std::int64_t> periodOrders()
 
 void BM_ExportTenThousandOrders(benchmark::State &state)
 {
-    Orders &data = orders();
+    OrderData &data = orderData();
     const std::vector<std::int64_t> numbers = periodOrders();
     const QString file = data.folder.filePath(QStringLiteral("out.txt"));
     for (auto _ : state) {
@@ -195,7 +101,7 @@ void BM_ExportTenThousandOrders(benchmark::State &state)
 
 void BM_SearchTenThousandOrders(benchmark::State &state)
 {
-    Orders &data = orders();
+    OrderData &data = orderData();
     for (auto _ : state) {
         const Stopwatch ours;
         Session session(data.paths, data.messages.storeHandlers());

@@ -105,7 +105,7 @@ bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QStrin
         appendClipped(run, payer->text(CLI::INN));
     }
     appendClipped(run, lookups.projectName(order.integer(PLA::VID)));
-    return run.toUpper().contains(key);
+    return run.contains(key, Qt::CaseInsensitive); // the key is in upper case: as the upper-cased run
 }
 
 std::vector<ListColumn> orderListColumns(const std::shared_ptr<OrderLookups> &lookups)

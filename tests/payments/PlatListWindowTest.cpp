@@ -35,8 +35,10 @@ class PlatListWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlatListWindow> open(OrderSettings settings)
     {
+        OrderListServices services;
+        services.print = [this](std::int64_t orderId, std::optional<Period> period) { printed.emplace_back(orderId, period); };
         auto list = std::make_unique<PlatListWindow>(WindowContext{*store.session, store.messages, store.box},
-                                                     std::move(settings), OrderListServices{});
+                                                     std::move(settings), std::move(services));
         EXPECT_TRUE(list->start());
         test::showActive(*list);
         return list;
@@ -70,6 +72,7 @@ protected:
 
     OrderListFixture fixture;
     test::StoreFixture &store = fixture.store;
+    std::vector<std::pair<std::int64_t, std::optional<Period>>> printed; // what the list asked to print
 };
 
 TEST_F(PlatListWindowTest, OpensOnTheDefaultPeriodAndSearches)
@@ -189,6 +192,23 @@ TEST_F(PlatListWindowTest, BookmarkAndAnEmptyList)
     test::type(Qt::Key_F11);
     ASSERT_EQ(store.box.shown().size(), 1u);
     EXPECT_EQ(store.box.shown().front().text, u" В текущем списке нет документов !"_s);
+}
+
+TEST_F(PlatListWindowTest, PrintsTheCurrentOrderAndThePeriod)
+{
+    auto list = open();
+    list->view()->setFocus();
+    test::type(Qt::Key_Down);
+    test::type(Qt::Key_F10);
+    auto *menu = child<QMenu>(*list, u"printMenu"_s);
+    ASSERT_TRUE(menu);
+    menu->actions().at(1)->trigger(); // "Все за период"
+    const Period march{OrderListFixture::march(1), OrderListFixture::march(21)};
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].first, 2);
+    EXPECT_FALSE(printed[0].second);
+    EXPECT_EQ(printed[1].first, 2);
+    EXPECT_EQ(printed[1].second, march);
 }
 
 TEST_F(PlatListWindowTest, OpensAtTheLastOrderWhenTheVariantAsks)
