@@ -11,10 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTableView>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -77,13 +75,3 @@ BENCHMARK(BM_OrderListFirstScreenOpenSession)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kovrida
-
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

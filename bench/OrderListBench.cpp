@@ -15,11 +15,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTableView>
 
 #include <array>
-#include <cstdlib>
 
 namespace kovrida {
 namespace {
@@ -195,13 +193,3 @@ BENCHMARK(BM_Total)->DenseRange(0, 5)->Iterations(3)->UseManualTime()->Unit(benc
 
 } // namespace
 } // namespace kovrida
-
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
