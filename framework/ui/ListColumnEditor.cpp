@@ -93,7 +93,7 @@ void ListColumnEditor::buildWindow()
                             [this] { widen(-kWidthStep); }), 0, 2);
     tools->addWidget(button(QStringLiteral("&Шире на 5"), QStringLiteral("Увеличить размер колонки на 5"), QStringLiteral("wider"),
                             [this] { widen(kWidthStep); }), 0, 3);
-    tools->addWidget(button(QStringLiteral("&Ширина..."), QStringLiteral("Указать размер колонки"), QStringLiteral("width"),
+    tools->addWidget(button(QStringLiteral("Задать &размер..."), QStringLiteral("Указать размер колонки"), QStringLiteral("width"),
                             &ListColumnEditor::askWidth), 1, 0);
     tools->addWidget(button(QStringLiteral("&Скрыть / показать"), QStringLiteral("Скрыть / показать колонку в списке"),
                             QStringLiteral("hide"), &ListColumnEditor::toggleHidden), 1, 1);
