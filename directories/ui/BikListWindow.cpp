@@ -88,6 +88,7 @@ BikListWindow::BikListWindow(WindowContext context, ListMode mode, QWidget *pare
       mImports(new BikImportCommands(context.session.paths(), context.box, this))
 {
     setColumnIcon(kBikColumn, cancelIcon(), [](const Record &bank) { return bank.integer(BIK::PZN) == kExcludedBankKind; });
+    keepFormat(QStringLiteral("Brw_BIK"));
 
     mVersion = new QLabel(this);
     mVersion->setObjectName(QStringLiteral("version"));

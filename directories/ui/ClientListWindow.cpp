@@ -113,6 +113,7 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
                  mode == CounterpartyMode::Directory ? ListMode::Browse : ListMode::Select, parent),
       mMode(mode), mState(std::move(state))
 {
+    keepFormat(QStringLiteral("BrwClient"));
     view()->setItemDelegate(new RequisiteCellDelegate(
         {{Inn, Requisite::Inn}, {Kpp, Requisite::Kpp}, {Account, Requisite::Account}, {CorrAccount, Requisite::CorrAccount}},
         Marker, Inn, this));

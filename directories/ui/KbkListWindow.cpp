@@ -106,6 +106,7 @@ KbkListWindow::KbkListWindow(WindowContext context, ListMode mode, QWidget *pare
       mImports(new BikImportCommands(context.session.paths(), context.box, this))
 {
     setColumnIcon(kNameColumn, flagIcon(), isMarked);
+    keepFormat(QStringLiteral("BrwKBK"));
     addAboveRows(makeSearchRow());
     addCommands();
     connect(mImports, &BikImportCommands::imported, this, &KbkListWindow::afterImport);

@@ -50,6 +50,7 @@ InPlaceListWindow *createProjectList(WindowContext context, DateDialogContext da
 {
     auto *window = new InPlaceListWindow(context, projectListDescription(dates), {}, mode, parent);
     window->setColumnIcon(kNameColumn, cancelIcon(), isClosed);
+    window->keepFormat(QStringLiteral("BrwProject"));
     if (mode == ListMode::View)
         return window;
     window->addCopyButton(QStringLiteral("Добавить копию проекта"), [window](const Record &source) {

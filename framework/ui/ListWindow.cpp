@@ -1,6 +1,7 @@
 #include "framework/ui/ListWindow.h"
 
 #include "framework/ui/HelpViewer.h"
+#include "framework/ui/ListFormatKeeper.h"
 #include "framework/ui/RecordListModel.h"
 #include "store/KeyOrder.h"
 #include "store/Record.h"
@@ -155,6 +156,11 @@ void ListWindow::buildWindow()
             readEarlierKeepingPlace();
         updateButtons();
     });
+}
+
+void ListWindow::keepFormat(const QString &name)
+{
+    new ListFormatKeeper(mView, mContext, name);
 }
 
 bool ListWindow::start()

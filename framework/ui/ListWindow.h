@@ -106,6 +106,10 @@ public:
     void addBelowRows(QWidget *panel);
     void addBelowButtons(QWidget *panel);
     void addButton(QPushButton *button);
+    // Keeps the list's column layout and appearance under its name in the list-format file ("BrwClient"),
+    // from now on: the columns as they are now are the list's designed layout, the kept ones are
+    // shown at once, and a right click on the column headers opens the column settings.
+    void keepFormat(const QString &name);
     // A standard button, to give it the tip of a particular list.
     QPushButton *button(ListButton which) const;
 

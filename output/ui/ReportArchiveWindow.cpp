@@ -93,6 +93,7 @@ ReportArchiveWindow::ReportArchiveWindow(ArchiveContext context, QWidget *parent
       mContext(context), mState(std::move(state)), mPicking(new ListPicking(*this, context.window.box, kMarkColumn))
 {
     setObjectName(u"Browse_RArchive"_s);
+    keepFormat(u"BrwRArchPDF"_s);
     const DateDialogContext &dates = mContext.dates;
     mState->start = dates.defaultPeriodStart == kNoDate ? dates.today : dates.defaultPeriodStart;
     mState->end = dates.today;

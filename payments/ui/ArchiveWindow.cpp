@@ -3,6 +3,7 @@
 #include "framework/MessageRequests.h"
 #include "framework/ui/MarkerCellDelegate.h"
 #include "framework/ui/ListBars.h"
+#include "framework/ui/ListFormatKeeper.h"
 #include "framework/ui/NumberedChoice.h"
 #include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
@@ -132,6 +133,7 @@ ArchiveWindow::ArchiveWindow(WindowContext context, ArchiveServices services, QW
       mServices(std::move(services)), mState(std::move(state)), mSettings(loadOrderSettings(context.session, workingDate()))
 {
     mState->lookups = std::make_unique<OrderLookups>(context.session);
+    keepFormat(QStringLiteral("BrwAClient"));
     mState->period = {mSettings.dates.defaultPeriodStart, mSettings.dates.today};
     mPlat = std::make_unique<Table>(context.session, tableDef("Plat"));
     if (mServices.counterpartyCells)
@@ -251,6 +253,7 @@ QWidget *ArchiveWindow::buildOrders()
         return order.integer(PLA::D_BANK) != 0;
     }, mOrderView));
     mOrderView->installEventFilter(this);
+    new ListFormatKeeper(mOrderView, mContext, QStringLiteral("BrwAPlat"));
     mOrderView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *top = new QHBoxLayout;

@@ -137,6 +137,7 @@ QWidget *ClientBankExportWindow::createOperationTab()
     mList = new ListWindow(mContext, exportList(), ListMode::View, page);
     mList->setObjectName(u"list"_s);
     mList->setWindowFlags(Qt::Widget); // a part of this window, not one of its own
+    mList->keepFormat(u"BrwCBExport"_s);
     mList->button(ListButton::Close)->hide();
     connect(mList, &QDialog::rejected, this, &ClientBankExportWindow::reject); // Esc in the list
     mPicking = new ListPicking(*mList, mContext.box, kMarkColumn);

@@ -146,6 +146,7 @@ PlatListWindow::PlatListWindow(WindowContext context, OrderSettings settings, Or
       mLookups(state->lookups), mMode(mode)
 {
     setObjectName(u"Browse_Plat"_s);
+    keepFormat(u"BrwPlat"_s);
     const DateDialogContext &dates = mSettings.dates;
     mQuery->period = {dates.defaultPeriodStart == kNoDate ? dates.today : dates.defaultPeriodStart,
                       dates.today + kDaysAfterWorkingDate};

@@ -80,6 +80,7 @@ SetupListWindow::SetupListWindow(WindowContext context, EnterpriseCard enterpris
     : ListWindow(context, setupList(context.session), ListMode::Browse, parent), mContext(context),
       mEnterpriseCard(std::move(enterpriseCard))
 {
+    keepFormat(u"BrwSetup"_s);
     addVariantButtons();
 }
 
