@@ -128,7 +128,7 @@ std::vector<ListColumn> orderListColumns(const std::shared_ptr<OrderLookups> &lo
         {u"№"_s, PLA::NOMER, u"@n04b"_s, 62},
         {u"Дата"_s, PLA::DATEX, u"@d6.b"_s, 82},
         {u"Дн"_s, {}, u"@s2"_s, 30, weekday},
-        {u"Выписка"_s, PLA::D_BANK, u"@d6.b"_s, 100},
+        {u"Выписка"_s, PLA::D_BANK, u"@d6.b"_s, 124},
         {u"Контрагент"_s, {}, u"@s250"_s, 240, payee(CLI::PAY_1)},
         {u"Кратко"_s, {}, u"@s20"_s, 110, payee(CLI::NAME)},
         {u"Сумма"_s, PLA::S1, u"@n17.2b"_s, 120},
