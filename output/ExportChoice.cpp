@@ -26,7 +26,7 @@ constexpr FormatExtension kExtensions[] = {
     {ExportFormat::Doc, u".doc", u"Microsoft Word 2003 (*.doc)"},
     {ExportFormat::Odt, u".odt", u"OO / Libre Writer (*.odt)"},
     {ExportFormat::Pdf, u".pdf", u"Adobe Acrobat/Reader (*.pdf)"},
-    {ExportFormat::Xps, u".xps", u"XML Paper Specification (*.xps)"},
+    {ExportFormat::Xps, u".xps", u"Документ XPS (*.xps)"},
 };
 
 const FormatExtension &known(ExportFormat format)

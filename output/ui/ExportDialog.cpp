@@ -145,7 +145,7 @@ QWidget *ExportDialog::createFormatGroup()
                       {{static_cast<int>(ExportFormat::Doc), u"DOC (Microsoft Word 2003)", u"formatDoc"},
                        {static_cast<int>(ExportFormat::Odt), u"ODT (OO / Libre Writer)", u"formatOdt"},
                        {static_cast<int>(ExportFormat::Pdf), u"PDF (Adobe Acrobat/Reader)", u"formatPdf"},
-                       {static_cast<int>(ExportFormat::Xps), u"XPS (XML Paper Specification)", u"formatXps"}},
+                       {static_cast<int>(ExportFormat::Xps), u"XPS (документ Microsoft XPS)", u"formatXps"}},
                       mFormat, this);
 }
 
