@@ -1,11 +1,11 @@
 #include "payments/ui/PlatListWindow.h"
 
 #include "framework/DisplayPicture.h"
-#include "framework/MarkerPalette.h"
 #include "framework/MessageBox.h"
 #include "framework/MessageRequests.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/BackgroundJob.h"
+#include "framework/ui/MarkerCellDelegate.h"
 #include "framework/ui/RecordIconDelegate.h"
 #include "framework/ui/RecordListModel.h"
 #include "framework/ui/SearchField.h"
@@ -54,8 +54,8 @@ const std::array<QString, kOrderTabs> kTabCaptions{
     u" &4. По контрагенту"_s, u" &5. По проекту"_s, u" &6. По сумме"_s,
 };
 
-// The marker cell in its colour, the weekend days in red (yellow on the highlighted row), the flag of a
-// bookmarked order and the mark of a posted one.
+// The weekend days in red (yellow on the highlighted row), the flag of a bookmarked order and the mark
+// of a posted one.
 class OrderCellDelegate : public QStyledItemDelegate {
 public:
     OrderCellDelegate(const RecordListModel &model, QObject *parent) : QStyledItemDelegate(parent), mModel(model) {}
@@ -68,10 +68,6 @@ protected:
             return;
         const Record &order = mModel.record(index.row());
         switch (index.column()) {
-        case OrderColumn::Marker:
-            if (const auto colour = markerColour(order.integer(PLA::COLOR)))
-                option->backgroundBrush = *colour;
-            break;
         case OrderColumn::Number:
             if (order.integer(PLA::MARK) != 0)
                 showIcon(option, flagIcon());
@@ -89,14 +85,6 @@ protected:
         default:
             break;
         }
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        if (index.column() == OrderColumn::Marker)
-            cell.state &= ~QStyle::State_Selected; // the marker keeps its colour on the highlighted row
-        QStyledItemDelegate::paint(painter, cell, index);
     }
 
 private:
@@ -153,6 +141,7 @@ PlatListWindow::PlatListWindow(WindowContext context, OrderSettings settings, Or
     mQuery->counterparty = mSettings.defaults.payer;
     mQuery->project = mSettings.defaults.project;
     view()->setItemDelegate(new OrderCellDelegate(model(), this));
+    view()->setItemDelegateForColumn(OrderColumn::Marker, new MarkerCellDelegate(model(), PLA::COLOR, this));
     button(ListButton::Insert)->setToolTip(u"Добавить новый платежный документ"_s);
     button(ListButton::Change)->setToolTip(u"Изменить платежный документ"_s);
     button(ListButton::Delete)->setToolTip(u"Удалить платежный документ"_s);
