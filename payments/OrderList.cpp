@@ -16,6 +16,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// Room for the texts an order is searched in, so that joining them seldom grows the string.
+constexpr qsizetype kSearchRunLength = 2048;
+
 void appendClipped(QString &run, const QString &text)
 {
     run += clipBlanks(text);
@@ -88,11 +91,17 @@ QString orderSearchKey(const QString &typed)
     return typed.trimmed().toUpper();
 }
 
-bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QString &key)
+QStringMatcher orderSearchMatcher(const QString &key)
 {
-    if (key.isEmpty())
+    return QStringMatcher(key, Qt::CaseInsensitive); // the key is in upper case: as in the upper-cased texts
+}
+
+bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QStringMatcher &key)
+{
+    if (key.pattern().isEmpty())
         return true;
     QString run;
+    run.reserve(kSearchRunLength);
     appendClipped(run, order.text(PLA::REMARK_1));
     appendClipped(run, order.text(PLA::DOC_REM));
     if (const Record *payee = lookups.counterparty(order.integer(PLA::POTREB))) {
@@ -105,7 +114,7 @@ bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QStrin
         appendClipped(run, payer->text(CLI::INN));
     }
     appendClipped(run, lookups.projectName(order.integer(PLA::VID)));
-    return run.contains(key, Qt::CaseInsensitive); // the key is in upper case: as the upper-cased run
+    return key.indexIn(run) >= 0;
 }
 
 std::vector<ListColumn> orderListColumns(const std::shared_ptr<OrderLookups> &lookups)
@@ -147,8 +156,10 @@ std::vector<ListColumn> orderListColumns(const std::shared_ptr<OrderLookups> &lo
 
 OrderTabView orderTabView(OrderTab tab, std::shared_ptr<const OrderListQuery> query, std::shared_ptr<OrderLookups> lookups)
 {
-    const RecordFilter searched = [query, lookups](const Record &order) {
-        return matchesOrderSearch(order, *lookups, query->searchKey);
+    const RecordFilter searched = [query, lookups, key = std::make_shared<QStringMatcher>()](const Record &order) {
+        if (key->pattern() != query->searchKey)
+            *key = orderSearchMatcher(query->searchKey);
+        return matchesOrderSearch(order, *lookups, *key);
     };
     switch (tab) {
     case OrderTab::Period:

@@ -7,6 +7,7 @@
 #include "store/StoreError.h"
 
 #include <QString>
+#include <QStringMatcher>
 
 #include <atomic>
 #include <cstdint>
@@ -35,10 +36,13 @@ struct OrderListQuery {
 // upper case.
 QString orderSearchKey(const QString &typed);
 
+// What finds the search key in a text whatever its case.
+QStringMatcher orderSearchMatcher(const QString &key);
+
 // Whether the search key occurs in the upper-cased run of the order's purpose, note, the payee's
 // name, INN and short name, the payer's name and INN and the project's name; an empty key takes
 // every order.
-bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QString &key);
+bool matchesOrderSearch(const Record &order, OrderLookups &lookups, const QStringMatcher &key);
 
 // The columns of the list, in order: the colour marker, "№", "Дата", "Дн", "Выписка", the payee's
 // name, short name, then the amount, copies, status, priority, the payee's INN, bank, accounts and

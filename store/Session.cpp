@@ -236,6 +236,22 @@ bool Session::inTransaction() const
     return mDb && sqlite3_get_autocommit(mDb->getHandle()) == 0;
 }
 
+void Session::readTogether(const std::function<void()> &work)
+{
+    if (!mDb || inTransaction()) {
+        work();
+        return;
+    }
+    mDb->exec("BEGIN DEFERRED");
+    try {
+        work();
+    } catch (...) {
+        mDb->tryExec("ROLLBACK");
+        throw;
+    }
+    mDb->tryExec("COMMIT");
+}
+
 bool Session::transaction(const std::function<bool()> &work, std::chrono::milliseconds wait)
 {
     mError = {};

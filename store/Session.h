@@ -52,6 +52,13 @@ public:
     // undone alone. Returns whether the work was committed; error() says why not.
     bool transaction(const std::function<bool()> &work, std::chrono::milliseconds wait = kTransactionWait);
     bool inTransaction() const;
+
+    // Runs `work`, which only reads tables already open, holding the files for reading the whole time:
+    // its reads see one state of the data, and many small reads (a walk with a lookup per record) do
+    // not each take and let go of the file locks, which costs more than the reads themselves. Others
+    // may read meanwhile; a workstation that commits a write waits until `work` returns, so keep it
+    // short. Inside a transaction it just runs `work`.
+    void readTogether(const std::function<void()> &work);
     const StoreError &error() const { return mError; }
 
     // Lets go of a file opened under a chosen name (an export package, a distribution), so that it can

@@ -87,21 +87,26 @@ bool RecordListModel::beyondRange(const Record &record, Direction direction) con
 std::vector<Record> RecordListModel::read(Table &cursor, Direction direction, bool &more)
 {
     std::vector<Record> rows;
-    while (more && rows.size() < kRowsPerRead) {
-        if (!(direction == Direction::Down ? cursor.next() : cursor.previous())) {
-            more = false;
-            if (cursor.error().code != ErrorCode::RecordNotFound)
-                mMessages.report(cursor.error());
-            break;
+    StoreError failure;
+    mSession.readTogether([&] {
+        while (more && rows.size() < kRowsPerRead) {
+            if (!(direction == Direction::Down ? cursor.next() : cursor.previous())) {
+                more = false;
+                if (cursor.error().code != ErrorCode::RecordNotFound)
+                    failure = cursor.error();
+                break;
+            }
+            const Record &record = cursor.record();
+            if (beyondRange(record, direction)) {
+                more = false;
+                break;
+            }
+            if (!mFilter || mFilter(record))
+                rows.push_back(record);
         }
-        const Record &record = cursor.record();
-        if (beyondRange(record, direction)) {
-            more = false;
-            break;
-        }
-        if (!mFilter || mFilter(record))
-            rows.push_back(record);
-    }
+    });
+    if (failure)
+        mMessages.report(failure); // told once the files are let go
     return rows;
 }
 

@@ -184,5 +184,22 @@ TEST_F(Transactions, WritesAreToldOnceTheyAreKept)
     EXPECT_TRUE(told.isEmpty()) << "an undone transaction wrote nothing";
 }
 
+TEST_F(Transactions, ReadingTogetherHoldsTheFilesOnlyWhileItReads)
+{
+    addOrder(*plat, 100, 1);
+    Session other(store.paths);
+    auto otherOrders = openTable(other, "Plat");
+    const auto writeElsewhere = [&] {
+        return other.transaction([&] { return addOrder(*otherOrders, 101, 1) > 0; }, std::chrono::milliseconds(100));
+    };
+    store.session->readTogether([&] {
+        EXPECT_EQ(plat->records(), 1);
+        EXPECT_FALSE(writeElsewhere()) << "another workstation's commit waits for the reading";
+        EXPECT_EQ(plat->records(), 1);
+    });
+    EXPECT_TRUE(writeElsewhere()) << "the files are let go once the reading is over";
+    EXPECT_EQ(plat->records(), 2);
+}
+
 } // namespace
 } // namespace kovrida
