@@ -1,5 +1,7 @@
 #include "framework/ListLayout.h"
 
+#include "framework/MarkerPalette.h"
+
 #include <QStringList>
 
 #include <set>
@@ -13,18 +15,36 @@ const QString kLayoutMark = QStringLiteral("L1");
 const QChar kColumnSeparator = u';';
 const QChar kWidthSeparator = u':';
 
+// A column is written as "column:width", followed by ":fixed:header colour" when either is set.
+constexpr qsizetype kPlainParts = 2;
+constexpr qsizetype kDecoratedParts = 4;
+
 std::optional<ColumnPlace> columnFromText(const QString &text, int columnCount)
 {
     const QStringList parts = text.split(kWidthSeparator);
-    if (parts.size() != 2)
+    if (parts.size() != kPlainParts && parts.size() != kDecoratedParts)
         return std::nullopt;
-    bool columnRead = false;
-    bool widthRead = false;
-    const ColumnPlace place{parts[0].toInt(&columnRead), parts[1].toInt(&widthRead)};
-    if (!columnRead || !widthRead || place.column < 0 || place.column >= columnCount || place.width < 0
-        || place.width > kMaxColumnWidth)
+    bool read[kDecoratedParts] = {true, true, true, true};
+    ColumnPlace place{parts[0].toInt(&read[0]), parts[1].toInt(&read[1])};
+    int fixed = 0;
+    if (parts.size() == kDecoratedParts) {
+        fixed = parts[2].toInt(&read[2]);
+        place.fixed = fixed == 1;
+        place.headerColour = parts[3].toInt(&read[3]);
+    }
+    if (!read[0] || !read[1] || !read[2] || !read[3] || place.column < 0 || place.column >= columnCount
+        || place.width < 0 || place.width > kMaxColumnWidth || (fixed != 0 && fixed != 1) || place.headerColour < 0
+        || place.headerColour > kMarkerColours)
         return std::nullopt;
     return place;
+}
+
+QString columnText(const ColumnPlace &place)
+{
+    QString text = QString::number(place.column) + kWidthSeparator + QString::number(place.width);
+    if (place.fixed || place.headerColour != 0)
+        text += kWidthSeparator + QString::number(place.fixed ? 1 : 0) + kWidthSeparator + QString::number(place.headerColour);
+    return text;
 }
 
 } // namespace
@@ -33,8 +53,24 @@ QString ListLayout::text() const
 {
     QStringList parts{kLayoutMark};
     for (const ColumnPlace &place : columns)
-        parts << QString::number(place.column) + kWidthSeparator + QString::number(place.width);
+        parts << columnText(place);
     return parts.join(kColumnSeparator);
+}
+
+void ListLayout::setFixed(std::size_t place, bool fixed)
+{
+    for (std::size_t other = 0; other < columns.size(); ++other) {
+        if (fixed ? other <= place : other >= place)
+            columns[other].fixed = fixed;
+    }
+}
+
+std::size_t ListLayout::fixedColumns() const
+{
+    std::size_t count = 0;
+    while (count < columns.size() && columns[count].fixed)
+        ++count;
+    return count;
 }
 
 std::optional<ListLayout> ListLayout::fromText(const QString &text, int columnCount)
@@ -50,6 +86,7 @@ std::optional<ListLayout> ListLayout::fromText(const QString &text, int columnCo
             return std::nullopt;
         layout.columns.push_back(*place);
     }
+    layout.setFixed(layout.fixedColumns(), false); // only the first columns can stay in place
     return layout;
 }
 

@@ -1,17 +1,15 @@
 #include "framework/ui/ListAppearanceWindow.h"
 
 #include "framework/ButtonCaptions.h"
-#include "framework/MarkerPalette.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/ListFormatKeeper.h"
+#include "framework/ui/PaletteChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,35 +18,11 @@ namespace kovrida {
 
 namespace {
 
-constexpr int kSwatchSize = 14;
-const QColor kSwatchFrame(128, 128, 128);
-
 QSpinBox *sizeBox(int low, int high, const QString &name, QWidget *parent)
 {
     auto *box = new QSpinBox(parent);
     box->setRange(low, high);
     box->setObjectName(name);
-    return box;
-}
-
-QIcon swatch(const QColor &colour)
-{
-    QPixmap pixmap(kSwatchSize, kSwatchSize);
-    pixmap.fill(kSwatchFrame);
-    QPixmap inner(kSwatchSize - 2, kSwatchSize - 2);
-    inner.fill(colour);
-    QPainter(&pixmap).drawPixmap(1, 1, inner);
-    return QIcon(pixmap);
-}
-
-// A choice of palette colours 1..kMarkerColours, item 0 being `none`.
-QComboBox *colourBox(const QString &none, const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItem(none);
-    for (int index = 1; index <= kMarkerColours; ++index)
-        box->addItem(swatch(*markerColour(index)), QString::number(index));
     return box;
 }
 
@@ -73,8 +47,8 @@ void ListAppearanceWindow::buildWindow()
     mInForce->setObjectName(QStringLiteral("inForce"));
     mRowHeight = sizeBox(ListAppearance::kMinSize, ListAppearance::kMaxSize, QStringLiteral("rowHeight"), this);
     mFontSize = sizeBox(ListAppearance::kMinSize, ListAppearance::kMaxSize, QStringLiteral("fontSize"), this);
-    mGridColour = colourBox(QStringLiteral("нет"), QStringLiteral("gridColour"), this);
-    mBarColour = colourBox(QStringLiteral("системный"), QStringLiteral("barColour"), this);
+    mGridColour = paletteBox(QStringLiteral("нет"), QStringLiteral("gridColour"), this);
+    mBarColour = paletteBox(QStringLiteral("системный"), QStringLiteral("barColour"), this);
     mWheel = sizeBox(ListAppearance::kMinWheel, ListAppearance::kMaxWheel, QStringLiteral("wheel"), this);
     mWheel->setToolTip(QStringLiteral("3 строки = 40, 1 строка = 200"));
     mFont = new QComboBox(this);

@@ -1,8 +1,10 @@
 #include "framework/ui/ListColumnEditor.h"
 
+#include "framework/MarkerPalette.h"
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/ListAppearanceWindow.h"
 #include "framework/ui/ListFormatKeeper.h"
+#include "framework/ui/PaletteChoice.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -100,6 +102,11 @@ void ListColumnEditor::buildWindow()
     tools->addWidget(button(QStringLiteral("&Оформление..."),
                             QStringLiteral("Настройка оформления списка и сброс настроек ширины / расположения колонок"),
                             QStringLiteral("appearance"), &ListColumnEditor::openAppearance), 1, 2, 1, 2);
+    tools->addWidget(button(QStringLiteral("&Закрепить / открепить"),
+                            QStringLiteral("Разрешить / запретить горизонтальную прокрутку колонку в списке"),
+                            QStringLiteral("fix"), &ListColumnEditor::toggleFixed), 2, 0, 1, 2);
+    tools->addWidget(button(QStringLiteral("&Цвет заголовка..."), QStringLiteral("Изменить цвет текста в заголовке колонки"),
+                            QStringLiteral("headerColour"), &ListColumnEditor::askHeaderColour), 2, 2, 1, 2);
 
     const DialogButtons buttons(this, QStringLiteral("SetBrwFormat.htm"));
     buttons.ok->setToolTip(QStringLiteral("Сохранить настройку списка"));
@@ -135,8 +142,23 @@ void ListColumnEditor::showRows()
             const QColor colour = tint(column);
             if (colour.isValid())
                 item->setBackground(colour);
+            if (cell == CaptionColumn)
+                showDecoration(*item, column);
             mRows->setItem(row, cell, item);
         }
+    }
+}
+
+// The caption of a column as its header shows it: in its colour, and in bold when it stays in place.
+void ListColumnEditor::showDecoration(QTableWidgetItem &caption, const ColumnPlace &place) const
+{
+    if (const auto colour = markerColour(place.headerColour))
+        caption.setForeground(*colour);
+    if (place.fixed) {
+        QFont font = mRows->font();
+        font.setBold(true);
+        caption.setFont(font);
+        caption.setToolTip(QStringLiteral("Колонка не прокручивается по горизонтали"));
     }
 }
 
@@ -189,7 +211,10 @@ void ListColumnEditor::move(int step)
         return;
     const int column = mLayout.columns[static_cast<std::size_t>(place)].column;
     ListLayout moved = mLayout;
-    std::swap(moved.columns[static_cast<std::size_t>(place)], moved.columns[static_cast<std::size_t>(target)]);
+    ColumnPlace &from = moved.columns[static_cast<std::size_t>(place)];
+    ColumnPlace &to = moved.columns[static_cast<std::size_t>(target)];
+    std::swap(from, to);
+    std::swap(from.fixed, to.fixed); // the places stay fixed, not the columns
     change(std::move(moved), column);
 }
 
@@ -238,6 +263,33 @@ void ListColumnEditor::toggleHidden()
     const int saved = widthOf(mOpening, column.column);
     const int designed = widthOf(mKeeper.designed(), column.column);
     setWidth(place, saved > 0 ? saved : designed > 0 ? designed : kShownWidth);
+}
+
+void ListColumnEditor::toggleFixed()
+{
+    const int place = currentPlace();
+    if (place < 0)
+        return;
+    const auto index = static_cast<std::size_t>(place);
+    ListLayout changed = mLayout;
+    changed.setFixed(index, !changed.columns[index].fixed);
+    change(std::move(changed), changed.columns[index].column);
+}
+
+void ListColumnEditor::askHeaderColour()
+{
+    const int place = currentPlace();
+    if (place < 0)
+        return;
+    const auto index = static_cast<std::size_t>(place);
+    const QRect cell = mRows->visualItemRect(mRows->item(mRows->currentRow(), CaptionColumn));
+    const auto colour = askPaletteColour(QStringLiteral("как у списка"), mLayout.columns[index].headerColour,
+                                         mRows->viewport()->mapToGlobal(cell.bottomLeft()), this);
+    if (!colour)
+        return;
+    ListLayout changed = mLayout;
+    changed.columns[index].headerColour = *colour;
+    change(std::move(changed), changed.columns[index].column);
 }
 
 void ListColumnEditor::openAppearance()

@@ -1,7 +1,9 @@
 #include "framework/ui/ListFormatKeeper.h"
 
 #include "framework/MarkerPalette.h"
+#include "framework/ui/FixedColumns.h"
 #include "framework/ui/ListColumnEditor.h"
+#include "framework/ui/ListHeader.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -57,16 +59,42 @@ void applyBar(QTableView &view, int colourIndex)
     view.setPalette(palette);
 }
 
+FixedColumns *fixedColumnsOf(const QTableView &view)
+{
+    return view.findChild<FixedColumns *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Gives the view headers whose texts can be coloured, keeping its layout.
+void useListHeader(QTableView &view)
+{
+    const QHeaderView &shown = *view.horizontalHeader();
+    if (qobject_cast<const ListHeader *>(&shown))
+        return;
+    const ListLayout layout = layoutOf(view);
+    auto *header = new ListHeader(&view);
+    header->setDefaultAlignment(shown.defaultAlignment());
+    header->setHighlightSections(shown.highlightSections());
+    header->setSectionsClickable(shown.sectionsClickable());
+    header->setSectionsMovable(shown.sectionsMovable());
+    header->setVisible(!shown.isHidden());
+    header->setStretchLastSection(shown.stretchLastSection());
+    header->setMinimumSectionSize(shown.minimumSectionSize());
+    view.setHorizontalHeader(header); // the view lets go of its former header
+    applyLayout(view, layout);
+}
+
 } // namespace
 
 ListLayout layoutOf(const QTableView &view)
 {
     const QHeaderView &header = *view.horizontalHeader();
+    const auto *coloured = qobject_cast<const ListHeader *>(&header);
+    const FixedColumns *fixed = fixedColumnsOf(view);
     ListLayout layout;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int column = header.logicalIndex(visual);
         const int width = header.isSectionHidden(column) ? 0 : std::min(header.sectionSize(column), kMaxColumnWidth);
-        layout.columns.push_back({column, width});
+        layout.columns.push_back({column, width, fixed && visual < fixed->count(), coloured ? coloured->textColour(column) : 0});
     }
     return layout;
 }
@@ -83,7 +111,15 @@ void applyLayout(QTableView &view, const ListLayout &layout)
             view.showColumn(place.column);
             view.setColumnWidth(place.column, place.width);
         }
+        if (auto *coloured = qobject_cast<ListHeader *>(view.horizontalHeader()))
+            coloured->setTextColour(place.column, place.headerColour);
     }
+    FixedColumns *fixed = fixedColumnsOf(view);
+    const auto fixedCount = static_cast<int>(layout.fixedColumns());
+    if (!fixed && fixedCount > 0)
+        fixed = new FixedColumns(&view);
+    if (fixed)
+        fixed->setCount(fixedCount);
 }
 
 void applyAppearance(QTableView &view, const ListAppearance &appearance)
@@ -94,6 +130,8 @@ void applyAppearance(QTableView &view, const ListAppearance &appearance)
     applyBar(view, used.barColour);
     view.verticalHeader()->setMinimumSectionSize(ListAppearance::kMinSize * kPixelsPerHeightUnit);
     view.verticalHeader()->setDefaultSectionSize(used.rowHeight * kPixelsPerHeightUnit);
+    if (FixedColumns *fixed = fixedColumnsOf(view))
+        fixed->follow();
 }
 
 ListFormatKeeper::ListFormatKeeper(QTableView *view, WindowContext context, QString list)
@@ -103,6 +141,7 @@ ListFormatKeeper::ListFormatKeeper(QTableView *view, WindowContext context, QStr
     mView->horizontalHeader()->setStretchLastSection(false);
     // Any width the settings allow is shown as it is, however narrow.
     mView->horizontalHeader()->setMinimumSectionSize(kNarrowestColumn);
+    useListHeader(*mView);
     mDesigned = layoutOf(*mView);
     const ListFormat format = mFormats.restore(mList, mDesigned, mView->horizontalHeader()->count());
     applyLayout(*mView, format.layout);

@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 namespace kovrida {
 namespace {
@@ -164,6 +166,50 @@ TEST_F(ListFormatTest, ALayoutChangedInTheSettingsIsShownWhenTheListOpensAgain)
     EXPECT_EQ(storedCurrent(), u"L1;0:300;2:90;1:0"_s);
 }
 
+TEST_F(ListFormatTest, FixedColumnsStayInPlaceAndHeaderColoursAreKept)
+{
+    auto list = open();
+    const auto fixedColumns = [&list] {
+        auto *fixed = list->view()->findChild<QTableView *>(u"fixedColumns"_s);
+        return fixed && fixed->isVisible() ? shownColumns(*fixed) : QStringList{};
+    };
+    ASSERT_TRUE(openSettings(*list, [&](QDialog &editor) {
+        selectColumn(editor, u"Открыт"_s);
+        click(editor, u"fix"_s); // fixes every column before it as well
+        EXPECT_EQ(fixedColumns(), (QStringList{u"Наименование 300"_s, u"Открыт 80"_s}));
+        click(editor, u"wider"_s);
+        EXPECT_EQ(fixedColumns(), (QStringList{u"Наименование 300"_s, u"Открыт 85"_s})) << "the fixed columns follow the list";
+        selectColumn(editor, u"Наименование"_s);
+        click(editor, u"fix"_s); // lets it scroll, and every column after it
+        EXPECT_EQ(fixedColumns(), QStringList{});
+        click(editor, u"fix"_s);
+        EXPECT_EQ(fixedColumns(), QStringList{u"Наименование 300"_s});
+        click(editor, u"right"_s); // the first place stays fixed, whichever column comes to it
+        EXPECT_EQ(fixedColumns(), QStringList{u"Открыт 85"_s});
+        click(editor, u"left"_s);
+        EXPECT_EQ(fixedColumns(), QStringList{u"Наименование 300"_s});
+        selectColumn(editor, u"Открыт"_s);
+
+        QTimer::singleShot(0, [] {
+            QWidget *menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            for (int down = 0; down < 3; ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(editor, u"headerColour"_s);
+        auto *rows = test::child<QTableWidget>(editor, u"columns"_s);
+        EXPECT_EQ(rows->item(rows->currentRow(), 1)->foreground().color(), *markerColour(3));
+        saveScreenshot(*list, u"BrwProjectFixed.png"_s);
+        click(editor, u"ok"_s);
+    }));
+    list->close();
+    EXPECT_EQ(storedCurrent(), u"L1;0:300:1:0;1:85:0:3;2:80"_s);
+
+    list = open();
+    EXPECT_EQ(fixedColumns(), QStringList{u"Наименование 300"_s});
+}
+
 TEST_F(ListFormatTest, WidthsStayWithinNoneAndSixHundredAndAHiddenColumnComesBackAtItsWidth)
 {
     storeRecord(kDesigned.text(), u"L1;0:598;1:3;2:80"_s);
@@ -234,6 +280,8 @@ TEST_F(ListFormatTest, ARecordThatDoesNotFitTheListGivesWayToTheDesignedLayout)
         {"another list's", kDesigned.text(), u"L1;0:100;1:100;2:100;3:100"_s},
         {"a column twice", kDesigned.text(), u"L1;0:100;0:100;2:100"_s},
         {"a width out of range", kDesigned.text(), u"L1;0:900;1:80;2:80"_s},
+        {"a fixed mark other than 0 or 1", kDesigned.text(), u"L1;0:300:2:0;1:80;2:80"_s},
+        {"a header colour out of the palette", kDesigned.text(), u"L1;0:300:0:18;1:80;2:80"_s},
         {"blank", kDesigned.text(), QString()},
         {"an earlier design", u"L1;0:250;1:80;2:80"_s, u"L1;2:80;0:250;1:80"_s},
     };
