@@ -15,6 +15,7 @@
 #include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/NewOrder.h"
 #include "payments/ui/PlatForm.h"
+#include "payments/ui/StatementImportDialog.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -367,6 +368,13 @@ void PlatListWindow::buildButtons()
             &QPushButton::clicked, this, &PlatListWindow::markPassage);
     connect(ownButton(u"label"_s, u" Отметить"_s, u"Поставить или снять закладку на документе"_s), &QPushButton::clicked,
             this, &PlatListWindow::flipBookmark);
+    if (mMode != ListMode::View) {
+        auto *statement = new QPushButton(u" Выписка"_s, this);
+        statement->setObjectName(u"statement"_s);
+        statement->setToolTip(u"Загрузить выписку банка и отметить прошедшие по ней платёжки"_s);
+        addButton(statement);
+        connect(statement, &QPushButton::clicked, this, &PlatListWindow::importStatement);
+    }
     if (mServices.print) {
         QPushButton *print = ownButton(u"print"_s, u"Печать"_s, u"Подготовить к печати отчеты"_s);
         auto *menu = new QMenu(print);
@@ -553,6 +561,15 @@ void PlatListWindow::markPassage()
     activateWindow();
     view()->setFocus();
     if (stored)
+        refresh();
+}
+
+void PlatListWindow::importStatement()
+{
+    const bool marked = runStatementImport(mContext.session, mContext.box, this);
+    activateWindow();
+    view()->setFocus();
+    if (marked)
         refresh();
 }
 

@@ -57,6 +57,8 @@ public:
     void viewOrder();
     void viewCounterparty();
     void markPassage();
+    // Opens the import of a bank statement; the list shows the orders it marked.
+    void importStatement();
     void flipBookmark();
     void printCurrent();
     void printPeriod();
