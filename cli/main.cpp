@@ -6,6 +6,7 @@
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
+#include "cli/QrCommands.h"
 #include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
@@ -37,6 +38,7 @@ constexpr auto kUsage =
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
     "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"
+    "  qr --order N [--year ГГГГ] | qr-read ФАЙЛ | qr-read --text ТЕКСТ\n"
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
@@ -81,6 +83,8 @@ int main(int argc, char **argv)
         return kovrida::runPaymentsCommand(args, out, err);
     if (kovrida::isReportCommand(command))
         return kovrida::runReportCommand(args, out, err);
+    if (kovrida::isQrReadCommand(command))
+        return kovrida::runQrReadCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientsReport = command == QStringLiteral("clients-report");
@@ -89,7 +93,8 @@ int main(int argc, char **argv)
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
     const bool statement = kovrida::isStatementCommand(command);
-    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !statement
+    const bool qr = kovrida::isQrCommand(command);
+    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !statement && !qr
         && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
@@ -117,5 +122,7 @@ int main(int argc, char **argv)
         return kovrida::runRegisterCommand(args, session, out, err);
     if (statement)
         return kovrida::runStatementCommand(args, session, out, err);
+    if (qr)
+        return kovrida::runQrCommand(args, session, kovrida::workingDate(), out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

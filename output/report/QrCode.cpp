@@ -1,5 +1,6 @@
-#include "directories/ui/QrCode.h"
+#include "output/report/QrCode.h"
 
+#include <ZXing/ReadBarcode.h>
 #include <qrencode.h>
 
 #include <memory>
@@ -34,6 +35,24 @@ QImage qrCodeImage(const QString &text)
             if (code->data[y * code->width + x] & 1)
                 image.setPixel(x + kQuietZone, y + kQuietZone, 1);
     return image;
+}
+
+std::optional<QByteArray> readQrCode(const QImage &picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return std::nullopt;
+    const ZXing::ByteArray &bytes = result.bytes();
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace kovrida
