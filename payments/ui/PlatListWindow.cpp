@@ -11,9 +11,11 @@
 #include "framework/ui/SearchField.h"
 #include "output/DateTexts.h"
 #include "output/ui/PeriodFields.h"
+#include "payments/PaymentOrder.h"
 #include "payments/exchange/OrderLookups.h"
 #include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/NewOrder.h"
+#include "payments/ui/PaymentQrDialog.h"
 #include "payments/ui/PlatForm.h"
 #include "payments/ui/StatementImportDialog.h"
 #include "store/Dictionary.h"
@@ -374,6 +376,11 @@ void PlatListWindow::buildButtons()
         statement->setToolTip(u"Загрузить выписку банка и отметить прошедшие по ней платёжки"_s);
         addButton(statement);
         connect(statement, &QPushButton::clicked, this, &PlatListWindow::importStatement);
+        auto *fromQr = new QPushButton(u" Из QR-кода"_s, this);
+        fromQr->setObjectName(u"fromQr"_s);
+        fromQr->setToolTip(u"Новый платежный документ по QR-коду счёта"_s);
+        addButton(fromQr);
+        connect(fromQr, &QPushButton::clicked, this, &PlatListWindow::orderFromQr);
     }
     if (mServices.print) {
         QPushButton *print = ownButton(u"print"_s, u"Печать"_s, u"Подготовить к печати отчеты"_s);
@@ -571,6 +578,17 @@ void PlatListWindow::importStatement()
     view()->setFocus();
     if (marked)
         refresh();
+}
+
+void PlatListWindow::orderFromQr()
+{
+    const auto read = askQrOrder(mContext, this);
+    if (!read)
+        return;
+    insertRecord([this, &read](Record &order) {
+        PaymentOrder(order).prime(mSettings.defaults, mSettings.dates.today);
+        fillOrderFromQr(order, read->payment, read->payee);
+    });
 }
 
 void PlatListWindow::flipBookmark()

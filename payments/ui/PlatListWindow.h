@@ -59,6 +59,8 @@ public:
     void markPassage();
     // Opens the import of a bank statement; the list shows the orders it marked.
     void importStatement();
+    // Asks for the QR code of a bill and opens the form of a new order made from it.
+    void orderFromQr();
     void flipBookmark();
     void printCurrent();
     void printPeriod();

@@ -2,8 +2,8 @@
 #include "payments/ui/StatementImportDialog.h"
 
 #include "framework/ui/RecordListModel.h"
-#include "payments/ui/PlatListWindow.h"
 #include "store/Fields.h"
+#include "tests/payments/MarchOrderList.h"
 #include "tests/payments/OrderListFixture.h"
 #include "tests/payments/StatementFixture.h"
 #include "tests/support/Children.h"
@@ -78,12 +78,9 @@ TEST(StatementImportDialog, TheOrderListOpensItAndShowsTheMarks)
 {
     OrderListFixture fixture;
     test::StoreFixture &store = fixture.store;
-    OrderSettings settings;
-    settings.dates.today = OrderListFixture::march(20);
-    settings.dates.defaultPeriodStart = OrderListFixture::march(1);
-    PlatListWindow list(WindowContext {*store.session, store.messages, store.box}, settings, {});
-    ASSERT_TRUE(list.start());
-    test::showActive(list);
+    const auto opened = test::openMarchOrderList(store);
+    ASSERT_NE(opened, nullptr);
+    PlatListWindow &list = *opened;
     const QString path = writeStatement(fixture);
     test::ModalScript import([&](QDialog &dialog) {
         child<QLineEdit>(dialog, u"file"_s)->setText(path);
