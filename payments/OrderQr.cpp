@@ -8,6 +8,14 @@
 
 namespace kovrida {
 
+PaymentQr paymentQrOfOrder(const Record &order, OrderLookups &lookups, const PurposeTaxes &taxes)
+{
+    const Record blank(tableDef("Clients"));
+    const Record *payer = lookups.counterparty(order.integer(PLA::PAY));
+    const Record *payee = lookups.counterparty(order.integer(PLA::POTREB));
+    return paymentQrOfOrder(order, payer ? *payer : blank, payee ? *payee : blank, taxes);
+}
+
 std::optional<PaymentQr> paymentQrOfStoredOrder(Session &session, std::int64_t orderId, const PurposeTaxes &taxes,
                                                 StoreError &error)
 {
@@ -23,10 +31,7 @@ std::optional<PaymentQr> paymentQrOfStoredOrder(Session &session, std::int64_t o
         return std::nullopt;
     }
     OrderLookups lookups(session);
-    const Record blank(tableDef("Clients"));
-    const Record *payer = lookups.counterparty(plat.record().integer(PLA::PAY));
-    const Record *payee = lookups.counterparty(plat.record().integer(PLA::POTREB));
-    return paymentQrOfOrder(plat.record(), payer ? *payer : blank, payee ? *payee : blank, taxes);
+    return paymentQrOfOrder(plat.record(), lookups, taxes);
 }
 
 } // namespace kovrida

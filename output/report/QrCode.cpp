@@ -41,18 +41,24 @@ std::optional<QByteArray> readQrCode(const QImage &picture)
 {
     if (picture.isNull())
         return std::nullopt;
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
-        return std::nullopt;
-    const ZXing::ByteArray &bytes = result.bytes();
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    // A module a few dots and a fraction wide (a page printed and scanned at some resolutions) can
+    // fail to read where the same picture twice as large reads.
+    for (const int scale : {1, 2}) {
+        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8)
+                                .scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                    static_cast<int>(grey.bytesPerLine()));
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        if (result.isValid()) {
+            const ZXing::ByteArray &bytes = result.bytes();
+            return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace kovrida

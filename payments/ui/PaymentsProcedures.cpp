@@ -69,6 +69,9 @@ QWidget *startOrderList(const ProcedureStart &start, const PaymentsHooks &hooks)
         services.print = [start, hooks](std::int64_t orderId, std::optional<Period> period) {
             printOrders(start, period ? OrderPrintRequest{orderId, period->start, period->end} : OrderPrintRequest{orderId}, hooks);
         };
+        services.printWithQr = [start, hooks](std::int64_t orderId) {
+            printOrders(start, {.orderId = orderId, .paymentQr = true}, hooks);
+        };
         return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
     });
 }

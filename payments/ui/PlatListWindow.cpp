@@ -387,6 +387,8 @@ void PlatListWindow::buildButtons()
         auto *menu = new QMenu(print);
         menu->setObjectName(u"printMenu"_s);
         menu->addAction(u"Платёжка\tF10"_s, this, &PlatListWindow::printCurrent);
+        if (mServices.printWithQr)
+            menu->addAction(u"Платёжка с QR-кодом для оплаты"_s, this, &PlatListWindow::printCurrentWithQr);
         menu->addAction(u"Все за период"_s, this, &PlatListWindow::printPeriod);
         menu->addSeparator();
         menu->addAction(u"Отменить"_s);
@@ -609,6 +611,12 @@ void PlatListWindow::printCurrent()
     if (!hasCurrentOrder() || !mServices.print)
         return;
     mServices.print(currentRecord()->integer(PLA::NUMBER), std::nullopt);
+}
+
+void PlatListWindow::printCurrentWithQr()
+{
+    if (hasCurrentOrder() && mServices.printWithQr)
+        mServices.printWithQr(currentRecord()->integer(PLA::NUMBER));
 }
 
 void PlatListWindow::printPeriod()

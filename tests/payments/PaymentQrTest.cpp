@@ -4,15 +4,19 @@
 #include "cli/QrCommands.h"
 #include "output/report/QrCode.h"
 #include "payments/OrderQr.h"
+#include "output/report/PagePainter.h"
 #include "payments/QrPayee.h"
+#include "payments/print/OrderPrintRun.h"
 #include "store/Cp1251.h"
 #include "store/Fields.h"
 #include "tests/payments/ExchangeFixture.h"
+#include "tests/payments/FakeCodeDirectory.h"
 #include "tests/support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 namespace kovrida {
 namespace {
@@ -154,6 +158,43 @@ TEST(PaymentQr, APictureOfTheCodeReadsBackToItsBytes)
     QImage blank(200, 200, QImage::Format_Grayscale8);
     blank.fill(Qt::white);
     EXPECT_EQ(readQrCode(blank), std::nullopt);
+}
+
+// The page of the print as a scan of it shows it, eight dots a millimetre.
+QImage scanned(const ReportPage &page)
+{
+    constexpr int kDotsPerMm = 8;
+    QImage sheet(static_cast<int>(kA4ShortSideMm) * kDotsPerMm, static_cast<int>(kA4LongSideMm) * kDotsPerMm,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    paintPage(painter, page, QRectF(0, 0, sheet.width(), sheet.height()));
+    return sheet;
+}
+
+TEST(PaymentQr, ThePrintedOrderCarriesItsCodeUnderTheFormOnRequest)
+{
+    Qr x;
+    const std::int64_t id = x.fixture.addOrder(
+        test::simpleOrder(kMarch8, 15, x.fixture.enterprise, x.fixture.supplier, u"Оплата по счету № 15"_s));
+    const test::FakeCodeDirectory banks;
+    const test::FakeCodeDirectory budgetCodes;
+    const auto print = [&](bool paymentQr) {
+        OrderPrintLook look;
+        look.paymentQr = paymentQr;
+        return buildOrderPrint(*x.fixture.store.session, {id, std::nullopt}, look,
+                               {banks, budgetCodes, [](const PrintedOrder &, const QString &) { return true; }});
+    };
+    const OrderPrint withCode = print(true);
+    ASSERT_EQ(withCode.report.pages.size(), 1u);
+    StoreError error;
+    const QString expected = paymentQrText(*paymentQrOfStoredOrder(*x.fixture.store.session, id, {}, error));
+    EXPECT_EQ(readQrCode(scanned(withCode.report.pages.front())), expected.toUtf8());
+    EXPECT_TRUE(withCode.report.pages.front().textLines().contains(u"QR-код для оплаты"_s));
+
+    const OrderPrint plain = print(false);
+    ASSERT_EQ(plain.report.pages.size(), 1u);
+    EXPECT_EQ(readQrCode(scanned(plain.report.pages.front())), std::nullopt);
 }
 
 TEST(PaymentQrCommands, WriteTheCodeOfAnOrderAndReadOneBack)
