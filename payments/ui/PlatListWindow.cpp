@@ -371,16 +371,14 @@ void PlatListWindow::buildButtons()
     connect(ownButton(u"label"_s, u" Отметить"_s, u"Поставить или снять закладку на документе"_s), &QPushButton::clicked,
             this, &PlatListWindow::flipBookmark);
     if (mMode != ListMode::View) {
-        auto *statement = new QPushButton(u" Выписка"_s, this);
-        statement->setObjectName(u"statement"_s);
-        statement->setToolTip(u"Загрузить выписку банка и отметить прошедшие по ней платёжки"_s);
-        addButton(statement);
-        connect(statement, &QPushButton::clicked, this, &PlatListWindow::importStatement);
-        auto *fromQr = new QPushButton(u" Из QR-кода"_s, this);
-        fromQr->setObjectName(u"fromQr"_s);
-        fromQr->setToolTip(u"Новый платежный документ по QR-коду счёта"_s);
-        addButton(fromQr);
-        connect(fromQr, &QPushButton::clicked, this, &PlatListWindow::orderFromQr);
+        auto *bank = new QPushButton(u" Банк"_s, this);
+        bank->setObjectName(u"bank"_s);
+        bank->setToolTip(u"Выписка банка и платёжка по QR-коду счёта"_s);
+        auto *menu = new QMenu(bank);
+        menu->addAction(u"Загрузить выписку банка..."_s, this, &PlatListWindow::importStatement)->setObjectName(u"statement"_s);
+        menu->addAction(u"Новая платёжка из QR-кода..."_s, this, &PlatListWindow::orderFromQr)->setObjectName(u"fromQr"_s);
+        bank->setMenu(menu);
+        addButton(bank);
     }
     if (mServices.print) {
         QPushButton *print = ownButton(u"print"_s, u"Печать"_s, u"Подготовить к печати отчеты"_s);

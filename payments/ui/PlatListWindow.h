@@ -59,7 +59,7 @@ public:
     void viewOrder();
     void viewCounterparty();
     void markPassage();
-    // Opens the import of a bank statement; the list shows the orders it marked.
+    // Opens the import of a bank statement («Банк» button); the list shows the orders it marked.
     void importStatement();
     // Asks for the QR code of a bill and opens the form of a new order made from it.
     void orderFromQr();

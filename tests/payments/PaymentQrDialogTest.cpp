@@ -12,7 +12,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -62,7 +62,7 @@ TEST(PaymentQrDialog, TheOrderListMakesANewOrderToThePayeeOfTheCode)
         form = std::make_unique<test::ModalScript>([](QDialog &orderForm) { orderForm.accept(); });
         dialog.accept();
     });
-    child<QPushButton>(list, u"fromQr"_s)->click();
+    child<QAction>(list, u"fromQr"_s)->trigger();
     ASSERT_TRUE(code.played());
     ASSERT_TRUE(form && form->played());
     ASSERT_EQ(list.model().rows(), rowsBefore + 1);

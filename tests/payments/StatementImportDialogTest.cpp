@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QAction>
 #include <QTest>
 
 namespace kovrida {
@@ -87,7 +87,7 @@ TEST(StatementImportDialog, TheOrderListOpensItAndShowsTheMarks)
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    child<QPushButton>(list, u"statement"_s)->click();
+    child<QAction>(list, u"statement"_s)->trigger();
     EXPECT_TRUE(import.played());
     EXPECT_EQ(fixture.order(1).integer(PLA::D_BANK), OrderListFixture::march(2));
     EXPECT_EQ(list.model().cellText(0, 4), u"02.03.2026"_s);
