@@ -30,14 +30,15 @@ struct PrintOptions {
     std::optional<DayNumber> to;
     QString fileName;
     bool strict = false;
+    bool paymentQr = false;
 };
 
 int usage(QTextStream &err)
 {
     err << u"Использование:\n"
-           u"  print --order N [--year ГГГГ] --out ФАЙЛ [--strict]\n"
-           u"  print --id НОМЕР --out ФАЙЛ [--strict]\n"
-           u"  print --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"_s;
+           u"  print --order N [--year ГГГГ] --out ФАЙЛ [--strict] [--qr]\n"
+           u"  print --id НОМЕР --out ФАЙЛ [--strict] [--qr]\n"
+           u"  print --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict] [--qr]\n"_s;
     return kExitBadUsage;
 }
 
@@ -64,8 +65,8 @@ std::optional<PrintOptions> readOptions(const QStringList &args)
     PrintOptions options;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
-        if (option == u"--strict") {
-            options.strict = true;
+        if (option == u"--strict" || option == u"--qr") {
+            (option == u"--qr" ? options.paymentQr : options.strict) = true;
             continue;
         }
         const QString value = args.value(++i);
@@ -134,7 +135,7 @@ int printOrders(const PrintOptions &options, Session &session, DayNumber today, 
         return kExitBadUsage;
     const BikDirectory banks(session);
     const KbkDirectory budgetCodes(session);
-    const OrderPrint print = buildOrderPrint(session, *selection, OrderPrintLook{},
+    const OrderPrint print = buildOrderPrint(session, *selection, OrderPrintLook{.paymentQr = options.paymentQr},
                                              {banks, budgetCodes, [](const PrintedOrder &, const QString &) { return true; }});
     if (print.error) {
         err << print.error.text() << u'\n';

@@ -6,9 +6,11 @@
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
+#include "cli/QrCommands.h"
 #include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
+#include "cli/StatementCommands.h"
 #include "cli/StoreCommands.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
@@ -32,10 +34,11 @@ constexpr auto kUsage =
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
-    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict] | import-statement ФАЙЛ\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
-    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"
+    "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict] [--qr]\n"
+    "  qr --order N [--year ГГГГ] | qr-read ФАЙЛ | qr-read --text ТЕКСТ\n"
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
@@ -80,6 +83,8 @@ int main(int argc, char **argv)
         return kovrida::runPaymentsCommand(args, out, err);
     if (kovrida::isReportCommand(command))
         return kovrida::runReportCommand(args, out, err);
+    if (kovrida::isQrReadCommand(command))
+        return kovrida::runQrReadCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientsReport = command == QStringLiteral("clients-report");
@@ -87,7 +92,10 @@ int main(int argc, char **argv)
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
-    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
+    const bool statement = kovrida::isStatementCommand(command);
+    const bool qr = kovrida::isQrCommand(command);
+    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !statement && !qr
+        && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -112,5 +120,9 @@ int main(int argc, char **argv)
         return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
     if (registers)
         return kovrida::runRegisterCommand(args, session, out, err);
+    if (statement)
+        return kovrida::runStatementCommand(args, session, out, err);
+    if (qr)
+        return kovrida::runQrCommand(args, session, kovrida::workingDate(), out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

@@ -40,6 +40,7 @@ const std::vector<Menu> &commandMenus()
          {
              {QStringLiteral("Платежные документы"), QStringLiteral("F2"), QStringLiteral("Browse_Plat"), {}},
              {QStringLiteral("Выгрузить в клиент-банк"), {}, QStringLiteral("Browse_CBExport"), {}},
+             {QStringLiteral("Загрузить выписку банка"), {}, QStringLiteral("Import_Statement"), {}},
              {QStringLiteral("Архив по контрагентам"), QStringLiteral("F3"), QStringLiteral("Browse_Archive"), {}},
              {QStringLiteral("Диаграмма по оборотам"), QStringLiteral("F4"), QStringLiteral("Diagramm"), {}},
              separator(),

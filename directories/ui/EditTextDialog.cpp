@@ -1,9 +1,9 @@
 #include "directories/ui/EditTextDialog.h"
 
 #include "directories/CounterpartyRules.h"
-#include "directories/ui/QrCode.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/HelpViewer.h"
+#include "output/report/QrCode.h"
 #include "payments/PaymentOrderRemark.h"
 #include "store/BlankText.h"
 #include "store/CountText.h"

@@ -1,11 +1,13 @@
 #include "payments/print/OrderPrintRun.h"
 
+#include "payments/OrderQr.h"
 #include "payments/RememberedCodeDirectory.h"
 #include "payments/ReusedOrderNumber.h"
 #include "payments/exchange/OrderLookups.h"
 #include "payments/print/OrderFormBlank.h"
 #include "payments/print/OrderFormValues.h"
 #include "payments/print/OrderPrintSource.h"
+#include "payments/print/PaymentQrPlace.h"
 #include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
@@ -78,6 +80,9 @@ public:
             met.unfit = unfitProblem(leftOut);
             return;
         }
+        if (mLook.paymentQr)
+            placePaymentQr(page, paymentQrText(paymentQrOfOrder(order, mLookups, mVariant.taxes)), mLook.fontFamily,
+                           mLook.colour);
         for (int copy = 1; copy < read.copies; ++copy)
             mPrint.report.pages.push_back(page);
         mPrint.report.pages.push_back(std::move(page));

@@ -56,10 +56,12 @@ struct OrderPrint {
     StoreError error;
 };
 
-// How the printed form looks: the font of its texts, the colour of its texts, lines and frames.
+// How the printed form looks: the font of its texts, the colour of its texts, lines and frames, and
+// whether the payment's QR code stands under it.
 struct OrderPrintLook {
     QString fontFamily = ReportFont{}.family;
     QColor colour = Qt::black;
+    bool paymentQr = false; // the payment's QR code in the margin under each form
 };
 
 // Prints the orders of `selection` on form 0401060 in `look`, as the current

@@ -81,7 +81,7 @@ void printOrders(const ProcedureStart &start, const OrderPrintRequest &request, 
         return start.box.show(questionRequest(question)) == 0;
     };
     const QColor colour = chosen->choice.fontColour.isValid() ? chosen->choice.fontColour : QColor(Qt::black);
-    const OrderPrint print = buildOrderPrint(store.session(), selection, {chosen->choice.fontName, colour},
+    const OrderPrint print = buildOrderPrint(store.session(), selection, {chosen->choice.fontName, colour, request.paymentQr},
                                              {*banks, *budgetCodes, ask});
     if (print.error)
         return; // the store has told the user

@@ -14,7 +14,12 @@ namespace kovrida {
 
 struct ProcedureStart;
 
-struct OrderPrintRequest { std::int64_t orderId = 0; DayNumber from = kNoDate; DayNumber to = kNoDate; };
+struct OrderPrintRequest {
+    std::int64_t orderId = 0;
+    DayNumber from = kNoDate;
+    DayNumber to = kNoDate;
+    bool paymentQr = false; // each order's payment QR code under its form
+};
 
 // The request of the argument of "Report_Plat": the order's record number (PLA:NUMBER), then, for
 // the group of a period, a blank and 20 characters, the first and last day of the period as day

@@ -9,6 +9,7 @@
 #include "payments/ui/PlatListWindow.h"
 #include "payments/ui/RegisterReports.h"
 #include "payments/ui/RemarkList.h"
+#include "payments/ui/StatementImportDialog.h"
 #include "payments/ui/WorkingDateDialog.h"
 #include "shell/WorkingDate.h"
 
@@ -25,6 +26,13 @@ QWidget *startWorkingDate(const ProcedureStart &start)
     dates.today = dayNumberFromDate(QDate::currentDate());
     WorkingDateDialog dialog(programWorkingDate(), dates, start.box, start.frame);
     dialog.exec();
+    return nullptr;
+}
+
+QWidget *startStatementImport(const ProcedureStart &start)
+{
+    ProcedureSession store(start);
+    runStatementImport(store.session(), start.box, start.frame);
     return nullptr;
 }
 
@@ -61,6 +69,9 @@ QWidget *startOrderList(const ProcedureStart &start, const PaymentsHooks &hooks)
         services.print = [start, hooks](std::int64_t orderId, std::optional<Period> period) {
             printOrders(start, period ? OrderPrintRequest{orderId, period->start, period->end} : OrderPrintRequest{orderId}, hooks);
         };
+        services.printWithQr = [start, hooks](std::int64_t orderId) {
+            printOrders(start, {.orderId = orderId, .paymentQr = true}, hooks);
+        };
         return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
     });
 }
@@ -86,6 +97,7 @@ void registerPaymentsProcedures(Procedures &procedures, const PaymentsHooks &hoo
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
     procedures.add(QStringLiteral("Browse_Plat"), [hooks](const ProcedureStart &start) { return startOrderList(start, hooks); });
     procedures.add(QStringLiteral("Report_Plat"), [hooks](const ProcedureStart &start) { return startOrderPrint(start, hooks); });
+    procedures.add(QStringLiteral("Import_Statement"), startStatementImport);
     procedures.add(QStringLiteral("Browse_CBExport"),
                    [hooks](const ProcedureStart &start) { return startClientBankExport(start, hooks); });
     const QString &temporary = hooks.temporaryFolder;

@@ -11,10 +11,13 @@
 #include "framework/ui/SearchField.h"
 #include "output/DateTexts.h"
 #include "output/ui/PeriodFields.h"
+#include "payments/PaymentOrder.h"
 #include "payments/exchange/OrderLookups.h"
 #include "payments/ui/BankMarkDialog.h"
 #include "payments/ui/NewOrder.h"
+#include "payments/ui/PaymentQrDialog.h"
 #include "payments/ui/PlatForm.h"
+#include "payments/ui/StatementImportDialog.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -367,11 +370,23 @@ void PlatListWindow::buildButtons()
             &QPushButton::clicked, this, &PlatListWindow::markPassage);
     connect(ownButton(u"label"_s, u" Отметить"_s, u"Поставить или снять закладку на документе"_s), &QPushButton::clicked,
             this, &PlatListWindow::flipBookmark);
+    if (mMode != ListMode::View) {
+        auto *bank = new QPushButton(u" Банк"_s, this);
+        bank->setObjectName(u"bank"_s);
+        bank->setToolTip(u"Выписка банка и платёжка по QR-коду счёта"_s);
+        auto *menu = new QMenu(bank);
+        menu->addAction(u"Загрузить выписку банка..."_s, this, &PlatListWindow::importStatement)->setObjectName(u"statement"_s);
+        menu->addAction(u"Новая платёжка из QR-кода..."_s, this, &PlatListWindow::orderFromQr)->setObjectName(u"fromQr"_s);
+        bank->setMenu(menu);
+        addButton(bank);
+    }
     if (mServices.print) {
         QPushButton *print = ownButton(u"print"_s, u"Печать"_s, u"Подготовить к печати отчеты"_s);
         auto *menu = new QMenu(print);
         menu->setObjectName(u"printMenu"_s);
         menu->addAction(u"Платёжка\tF10"_s, this, &PlatListWindow::printCurrent);
+        if (mServices.printWithQr)
+            menu->addAction(u"Платёжка с QR-кодом для оплаты"_s, this, &PlatListWindow::printCurrentWithQr);
         menu->addAction(u"Все за период"_s, this, &PlatListWindow::printPeriod);
         menu->addSeparator();
         menu->addAction(u"Отменить"_s);
@@ -556,6 +571,26 @@ void PlatListWindow::markPassage()
         refresh();
 }
 
+void PlatListWindow::importStatement()
+{
+    const bool marked = runStatementImport(mContext.session, mContext.box, this);
+    activateWindow();
+    view()->setFocus();
+    if (marked)
+        refresh();
+}
+
+void PlatListWindow::orderFromQr()
+{
+    const auto read = askQrOrder(mContext, this);
+    if (!read)
+        return;
+    insertRecord([this, &read](Record &order) {
+        PaymentOrder(order).prime(mSettings.defaults, mSettings.dates.today);
+        fillOrderFromQr(order, read->payment, read->payee);
+    });
+}
+
 void PlatListWindow::flipBookmark()
 {
     Table plat(mContext.session, tableDef("Plat"));
@@ -574,6 +609,12 @@ void PlatListWindow::printCurrent()
     if (!hasCurrentOrder() || !mServices.print)
         return;
     mServices.print(currentRecord()->integer(PLA::NUMBER), std::nullopt);
+}
+
+void PlatListWindow::printCurrentWithQr()
+{
+    if (hasCurrentOrder() && mServices.printWithQr)
+        mServices.printWithQr(currentRecord()->integer(PLA::NUMBER));
 }
 
 void PlatListWindow::printPeriod()

@@ -32,6 +32,8 @@ struct OrderListServices {
     std::function<void(const Record &client, QWidget *parent)> changeCounterparty;
     // Prints the order `orderId`, or with a period every order of that period; none: not offered.
     std::function<void(std::int64_t orderId, std::optional<Period> period)> print;
+    // Prints the order `orderId` with its payment QR code under the form; none: not offered.
+    std::function<void(std::int64_t orderId)> printWithQr;
 };
 
 // Browse_Plat, "Платёжные документы в банк": the payment orders through six tabs (by date, by
@@ -57,8 +59,13 @@ public:
     void viewOrder();
     void viewCounterparty();
     void markPassage();
+    // Opens the import of a bank statement («Банк» button); the list shows the orders it marked.
+    void importStatement();
+    // Asks for the QR code of a bill and opens the form of a new order made from it.
+    void orderFromQr();
     void flipBookmark();
     void printCurrent();
+    void printCurrentWithQr();
     void printPeriod();
     // Starts the total of the current tab (on tab 1, the sum `which`), or stops the one under way.
     void computeTotal(OrderTotal which);

@@ -50,7 +50,8 @@ constexpr QSize kSmallerFrame(1024, 600);
 constexpr DayNumber kWorkingDay = 82272; // 30.03.2026
 
 // The procedures of the menus that show a modal dialog of their own; their dialogs are checked apart.
-const std::set<QString> kModalProcedures{u"AskCurDate"_s, u"Report_Plat"_s, u"Report_PlatAll"_s, u"Report_PlatAllV"_s};
+const std::set<QString> kModalProcedures{u"AskCurDate"_s, u"Report_Plat"_s, u"Report_PlatAll"_s, u"Report_PlatAllV"_s,
+                                         u"Import_Statement"_s};
 
 QString screenshotFolder()
 {
