@@ -3,6 +3,7 @@
 #include "cli/ConsoleMessageBox.h"
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
+#include "cli/InnCheckCommand.h"
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
@@ -10,6 +11,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
+#include "directories/InnCheck.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -30,6 +33,7 @@ constexpr auto kUsage =
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
+    "  check-inn N [--date ДД.ММ.ГГГГ]\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
@@ -83,11 +87,12 @@ int main(int argc, char **argv)
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientsReport = command == QStringLiteral("clients-report");
+    const bool innCheck = command == QStringLiteral("check-inn");
     const bool clientBank = kovrida::isClientBankCommand(command);
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
-    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
+    if (!setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -104,6 +109,8 @@ int main(int argc, char **argv)
         return kovrida::runSetupCommand(args, session, out, err);
     if (importBik || clientsReport)
         return kovrida::runDirectoriesCommand(args, session, out, err);
+    if (innCheck)
+        return kovrida::runInnCheckCommand(args, session, kovrida::InnRelay::fromPreferences(QSettings()), out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);
     if (orderList)

@@ -3,8 +3,13 @@
 #include "directories/ui/ClientListWindow.h"
 #include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/ClientTreeWindow.h"
+#include "directories/BikDirectory.h"
+#include "directories/ui/InnCheckStart.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+
+#include <QDate>
+#include <QSettings>
 
 namespace kovrida {
 
@@ -20,6 +25,16 @@ QWidget *startWindow(const ProcedureStart &start, Arguments... arguments)
 
 } // namespace
 
+ClientForm::TaxServiceCheck taxServiceCheck(const ProcedureStart &start)
+{
+    return [start](const Record &counterparty, QWidget *window) {
+        ProcedureSession store(start);
+        const BikDirectory banks(store.session());
+        startInnCheck(counterparty, banks, start.box, InnRelay::fromPreferences(QSettings()),
+                      dayNumberFromDate(QDate::currentDate()), window);
+    };
+}
+
 void registerCounterpartyProcedures(Procedures &procedures, const QString &temporaryFolder)
 {
     procedures.add(QStringLiteral("Browse_Client"), [temporaryFolder](const ProcedureStart &start) {
@@ -28,6 +43,7 @@ void registerCounterpartyProcedures(Procedures &procedures, const QString &tempo
             [reports](std::int64_t number) { reports->card(number); },
             [reports](const CounterpartySelection &selection) { reports->allCounterparties(selection); },
             [reports](const CounterpartySelection &selection) { reports->faultyRequisites(selection); },
+            taxServiceCheck(start),
         };
         return startSessionWindow(start, [&](WindowContext context) {
             return new ClientListWindow(context, counterpartyMode(start.argument), start.frame, hooks);

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "directories/ui/ClientForm.h"
+
 class QString;
 
 namespace kovrida {
 
 class Procedures;
+struct ProcedureStart;
+
+// The check of a counterparty at the tax service as the windows of a procedure start it: today's
+// date, the relay of the preferences, the BIK directory over a session of the procedure's own, and
+// the answer in the procedure's message box.
+ClientForm::TaxServiceCheck taxServiceCheck(const ProcedureStart &start);
 
 // Registers the counterparty windows: "Browse_Client" (the argument is the mode: "1" choose an
 // enterprise, "2" choose a counterparty, else the directory) with its reports, "Tree_Client", and
