@@ -23,6 +23,7 @@
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
+#include "shell/ui/AskUpdateWindow.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
@@ -90,6 +91,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
     registerSettingsProcedures(procedures, settings);
     registerMaintenanceProcedures(procedures, programVersionDate());
     registerMailProcedures(procedures);
+    procedures.add(QStringLiteral("AskUpdate"), [temporary](const ProcedureStart &start) { return startUpdateCheck(start, temporary); });
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;

@@ -11,10 +11,13 @@
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
+#include "cli/UpdateCommand.h"
 #include "directories/InnCheck.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
+#include "shell/MakerServers.h"
+#include "shell/ProgramVersion.h"
 #include "shell/WorkingDate.h"
 #include "store/Session.h"
 
@@ -33,7 +36,7 @@ constexpr auto kUsage =
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
-    "  check-inn N [--date ДД.ММ.ГГГГ]\n"
+    "  check-inn N [--date ДД.ММ.ГГГГ] | check-update [--download ФАЙЛ]\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"
@@ -82,6 +85,9 @@ int main(int argc, char **argv)
     const QString command = args.value(0);
     if (isPaymentsCommand(command))
         return kovrida::runPaymentsCommand(args, out, err);
+    if (command == QStringLiteral("check-update"))
+        return kovrida::runUpdateCommand(args, kovrida::MakerServers::fromPreferences(QSettings()),
+                                         kovrida::programVersionDate(), out, err);
     if (kovrida::isReportCommand(command))
         return kovrida::runReportCommand(args, out, err);
     const bool setup = command == QStringLiteral("setup");
