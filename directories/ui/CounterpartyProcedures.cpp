@@ -1,9 +1,9 @@
 #include "directories/ui/CounterpartyProcedures.h"
 
-#include "directories/ui/ClientListWindow.h"
-#include "directories/ui/CounterpartyReportStarts.h"
-#include "directories/ui/ClientTreeWindow.h"
 #include "directories/BikDirectory.h"
+#include "directories/ui/ClientListWindow.h"
+#include "directories/ui/ClientTreeWindow.h"
+#include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/InnCheckStart.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
