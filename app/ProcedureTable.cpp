@@ -61,9 +61,7 @@ QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QStri
             return new RequisiteCellDelegate({}, markerColumn, innColumn, parent);
         };
         services.counterpartyCard = [reports](std::int64_t number) { reports->card(number); };
-        services.checkAtTaxService = [check = taxServiceCheck(start), window = start.frame](const Record &counterparty) {
-            check(counterparty, window);
-        };
+        services.checkAtTaxService = taxServiceCheck(start);
         services.counterpartyRegister = [&frame](const Period &period, std::int64_t number) {
             frame.give({QStringLiteral("Реестр"), {}, QStringLiteral("Report_RClient"),
                         QStringLiteral("%1 %2 %3").arg(period.start).arg(period.end).arg(number)});

@@ -101,7 +101,7 @@ void ClientForm::addTaxServiceCheck(TaxServiceCheck check)
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, check = std::move(check)] {
         if (const auto counterparty = typed())
-            check(*counterparty, this);
+            check(*counterparty);
     });
     addRow(QString(), button);
 }

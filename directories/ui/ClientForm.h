@@ -27,7 +27,7 @@ class ClientForm : public FormWindow {
     Q_OBJECT
 public:
     // Asks the tax service about the counterparty as the card shows it (with its fields as typed).
-    using TaxServiceCheck = std::function<void(const Record &counterparty, QWidget *window)>;
+    using TaxServiceCheck = std::function<void(const Record &counterparty)>;
 
     // With `checkAtTaxService` the card has the button "Проверить в ФНС России".
     ClientForm(WindowContext context, FormRequest request, QWidget *parent = nullptr, TaxServiceCheck checkAtTaxService = {});

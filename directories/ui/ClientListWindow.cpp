@@ -207,7 +207,7 @@ void ClientListWindow::addReportButtons(const CounterpartyListReports &reports)
         add("checkTaxService", QStringLiteral(" Проверить"), QStringLiteral("Проверка реквизитов контрагента на сайте ФНС России"),
             [this, check = reports.checkAtTaxService] {
                 if (const auto current = currentRecord())
-                    check(*current, this);
+                    check(*current);
             });
     if (reports.card)
         add("card", QStringLiteral(" Карточка"), QStringLiteral("Печать карточки контрагента"), [this, card = reports.card] {

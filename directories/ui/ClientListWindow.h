@@ -29,7 +29,7 @@ struct CounterpartyListReports {
     std::function<void(std::int64_t number)> card;
     std::function<void(const CounterpartySelection &selection)> allCounterparties;
     std::function<void(const CounterpartySelection &selection)> faultyRequisites;
-    std::function<void(const Record &counterparty, QWidget *window)> checkAtTaxService;
+    std::function<void(const Record &counterparty)> checkAtTaxService;
 };
 
 // Browse_Client: the counterparties on five tabs (all, of the kind chosen beside the tabs, the

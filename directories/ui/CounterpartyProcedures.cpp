@@ -8,6 +8,7 @@
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSettings>
 
@@ -27,11 +28,12 @@ QWidget *startWindow(const ProcedureStart &start, Arguments... arguments)
 
 ClientForm::TaxServiceCheck taxServiceCheck(const ProcedureStart &start)
 {
-    return [start](const Record &counterparty, QWidget *window) {
+    return [start](const Record &counterparty) {
         ProcedureSession store(start);
         const BikDirectory banks(store.session());
         startInnCheck(counterparty, banks, start.box, InnRelay::fromPreferences(QSettings()),
-                      dayNumberFromDate(QDate::currentDate()), window);
+                      dayNumberFromDate(QDate::currentDate()),
+                      start.frame ? static_cast<QObject *>(start.frame) : QCoreApplication::instance());
     };
 }
 

@@ -68,7 +68,7 @@ TEST_F(InnCheckWindowsTest, TheListAndTheCardAskAboutTheirCounterparty)
 {
     addOrganisation(u"Альфа"_s, u"7707083893"_s);
     std::vector<QString> asked;
-    const auto check = [&](const Record &counterparty, QWidget *) { asked.push_back(counterparty.text(CLI::PAY_1).trimmed()); };
+    const auto check = [&](const Record &counterparty) { asked.push_back(counterparty.text(CLI::PAY_1).trimmed()); };
     ClientListWindow list(context(), CounterpartyMode::Directory, nullptr, {{}, {}, {}, check});
     ASSERT_TRUE(list.start());
     showActive(list);
