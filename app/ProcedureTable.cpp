@@ -23,6 +23,7 @@
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
 #include "shell/ProgramVersion.h"
+#include "shell/ui/AskUpdateWindow.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
@@ -60,6 +61,7 @@ QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QStri
             return new RequisiteCellDelegate({}, markerColumn, innColumn, parent);
         };
         services.counterpartyCard = [reports](std::int64_t number) { reports->card(number); };
+        services.checkAtTaxService = taxServiceCheck(start);
         services.counterpartyRegister = [&frame](const Period &period, std::int64_t number) {
             frame.give({QStringLiteral("Реестр"), {}, QStringLiteral("Report_RClient"),
                         QStringLiteral("%1 %2 %3").arg(period.start).arg(period.end).arg(number)});
@@ -87,6 +89,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
     registerSettingsProcedures(procedures, settings);
     registerMaintenanceProcedures(procedures, programVersionDate());
     registerMailProcedures(procedures);
+    procedures.add(QStringLiteral("AskUpdate"), [temporary](const ProcedureStart &start) { return startUpdateCheck(start, temporary); });
     procedures.add(QStringLiteral("AskCalcInterval"), [](const ProcedureStart &start) -> QWidget * {
         openDayCounter(kNoDate, kNoDate, currentDateDialogContext(start.paths, start.box), start.frame);
         return nullptr;

@@ -10,4 +10,14 @@ int ConsoleMessageBox::show(const MessageBoxRequest &request)
     return static_cast<int>(request.shownButtons().size()) - 1;
 }
 
+QString plainText(const QString &message)
+{
+    QStringList lines;
+    for (const QString &line : message.split(u'|')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace kovrida

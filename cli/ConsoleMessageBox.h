@@ -18,4 +18,7 @@ private:
     QTextStream &mErr;
 };
 
+// A message as lines of text: "|" breaks the line; blanks around the lines and blank lines go.
+QString plainText(const QString &message);
+
 } // namespace kovrida

@@ -1,5 +1,6 @@
 #include "cli/DirectoriesCommands.h"
 
+#include "cli/ConsoleMessageBox.h"
 #include "cli/ExitCode.h"
 #include "directories/BikDirectory.h"
 #include "directories/CounterpartyReports.h"
@@ -28,17 +29,6 @@ int usage(QTextStream &err)
                           u"                    карточка контрагента N, реестр контрагентов или реестр ошибок в реквизитах\n"
                           u"                    (T: 1 все, 2 вида K, 3 предприятия, 4 рабочий список, 5 черный список, 6 все записи)\n");
     return kExitBadUsage;
-}
-
-// A message as lines of text: "|" breaks the line, blanks around the lines go.
-QString plainText(const QString &message)
-{
-    QStringList lines;
-    for (const QString &line : message.split(u'|')) {
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    }
-    return lines.join(u'\n');
 }
 
 // Everything but the success message (the summary says it) goes to `err`.
@@ -149,7 +139,7 @@ std::variant<Report, int> clientsReport(const QStringList &args, Session &sessio
     const std::vector<FaultyCounterparty> faulty = faultyCounterparties(*counterparties, check);
     if (faulty.empty())
         out << plainText(noFaultsMessage(!banks.isEmpty())) << u'\n';
-    return faultyRequisitesReport(faulty, workingDate());
+    return faultyRequisitesReport(faulty, workingDate(), false);
 }
 
 int clientsReportCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)

@@ -3,6 +3,7 @@
 #include "cli/ConsoleMessageBox.h"
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
+#include "cli/InnCheckCommand.h"
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
@@ -12,14 +13,19 @@
 #include "cli/SetupCommands.h"
 #include "cli/StatementCommands.h"
 #include "cli/StoreCommands.h"
+#include "cli/UpdateCommand.h"
+#include "directories/InnCheck.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
+#include "shell/MakerServers.h"
+#include "shell/ProgramVersion.h"
 #include "shell/WorkingDate.h"
 #include "store/Session.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -32,6 +38,7 @@ constexpr auto kUsage =
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
+    "  check-inn N [--date ДД.ММ.ГГГГ] | check-update [--download ФАЙЛ]\n"
     "  check inn|kpp|account|corr ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
     "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict] | import-statement ФАЙЛ\n"
@@ -81,6 +88,9 @@ int main(int argc, char **argv)
     const QString command = args.value(0);
     if (isPaymentsCommand(command))
         return kovrida::runPaymentsCommand(args, out, err);
+    if (command == QStringLiteral("check-update"))
+        return kovrida::runUpdateCommand(args, kovrida::MakerServers::fromPreferences(QSettings()),
+                                         kovrida::programVersionDate(), out, err);
     if (kovrida::isReportCommand(command))
         return kovrida::runReportCommand(args, out, err);
     if (kovrida::isQrReadCommand(command))
@@ -88,14 +98,15 @@ int main(int argc, char **argv)
     const bool setup = command == QStringLiteral("setup");
     const bool importBik = command == QStringLiteral("import-bik");
     const bool clientsReport = command == QStringLiteral("clients-report");
+    const bool innCheck = command == QStringLiteral("check-inn");
     const bool clientBank = kovrida::isClientBankCommand(command);
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
     const bool statement = kovrida::isStatementCommand(command);
     const bool qr = kovrida::isQrCommand(command);
-    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !statement && !qr
-        && !kovrida::isStoreCommand(command)) {
+    if (!setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers && !statement
+        && !qr && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -112,6 +123,8 @@ int main(int argc, char **argv)
         return kovrida::runSetupCommand(args, session, out, err);
     if (importBik || clientsReport)
         return kovrida::runDirectoriesCommand(args, session, out, err);
+    if (innCheck)
+        return kovrida::runInnCheckCommand(args, session, kovrida::InnRelay::fromPreferences(QSettings()), out, err);
     if (clientBank)
         return kovrida::runClientBankCommand(args, session, out, err);
     if (orderList)

@@ -167,8 +167,9 @@ Report counterpartyRegisterReport(const std::vector<Record> &counterparties, con
     return table.finish();
 }
 
-FaultyRequisitesCheck::FaultyRequisitesCheck(const CodeDirectory &banks, bool duplicateInns)
-    : mBanks(banks), mDuplicateInns(duplicateInns)
+FaultyRequisitesCheck::FaultyRequisitesCheck(const CodeDirectory &banks, bool duplicateInns,
+                                             std::optional<TaxServiceQuestion> taxService)
+    : mBanks(banks), mDuplicateInns(duplicateInns), mTaxService(std::move(taxService))
 {
 }
 
@@ -181,6 +182,11 @@ std::optional<QString> FaultyRequisitesCheck::fault(const Record &counterparty)
         const bool seen = !mSeenInns.try_emplace(inn, counterparty.integer(CLI::NOMER)).second;
         if (seen && !found)
             found = QStringLiteral("Дублирование поля ИНН в списке контрагентов");
+    }
+    if (!found && mTaxService) {
+        const InnCheckResult answer = checkInn(InnCheckRequest::ofCounterparty(counterparty, mTaxService->date), mTaxService->relay);
+        if (!answer.active())
+            found = answer.text;
     }
     return found;
 }
@@ -211,10 +217,12 @@ QString codesAndName(const Record &counterparty)
 
 } // namespace
 
-Report faultyRequisitesReport(const std::vector<FaultyCounterparty> &faulty, DayNumber date, const ReportFont &font)
+Report faultyRequisitesReport(const std::vector<FaultyCounterparty> &faulty, DayNumber date, bool askedTaxService,
+                              const ReportFont &font)
 {
     ReportTableBuilder table({QStringLiteral("Реестр контрагентов с ошибками в реквизитах на ") + formatDate(date)
-                                  + QStringLiteral(" (без проверки на сайте ФНС Росиии)"),
+                                  + (askedTaxService ? QStringLiteral(" (с проверкой") : QStringLiteral(" (без проверки"))
+                                  + QStringLiteral(" на сайте ФНС Росиии)"),
                               PageOrientation::Landscape,
                               font,
                               {{QStringLiteral("Наименование"), 75.0},

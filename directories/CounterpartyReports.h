@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directories/InnCheck.h"
 #include "output/report/ReportPage.h"
 #include "store/Dates.h"
 #include "store/Record.h"
@@ -43,19 +44,33 @@ std::optional<std::vector<Record>> selectedCounterparties(Session &session, cons
 // and tax codes.
 Report counterpartyRegisterReport(const std::vector<Record> &counterparties, const ReportFont &font = {});
 
+// The question the register of faulty requisites puts to the tax service: whether the counterparty
+// was active on `date`.
+struct TaxServiceQuestion {
+    InnRelay relay;
+    DayNumber date = kNoDate;
+};
+
 // The checks the register of faulty requisites runs on each counterparty in turn: the full check of
-// its requisites and, when asked for, whether an earlier counterparty of the run has the same INN.
+// its requisites, when asked for, whether an earlier counterparty of the run has the same INN, and,
+// when a question to the tax service is given, the counterparty check by INN.
 class FaultyRequisitesCheck {
 public:
-    FaultyRequisitesCheck(const CodeDirectory &banks, bool duplicateInns);
+    FaultyRequisitesCheck(const CodeDirectory &banks, bool duplicateInns,
+                          std::optional<TaxServiceQuestion> taxService = std::nullopt);
 
     // What is wrong with the counterparty; nothing when all is well. The first of several
     // counterparties with one INN is never a duplicate; a later one is, unless it has another fault.
+    // A counterparty without other faults is asked about at the tax service (silently, blocking the
+    // caller for up to the relay's timeout): any answer but "active" is its fault, with its text.
     std::optional<QString> fault(const Record &counterparty);
+
+    bool asksTaxService() const { return mTaxService.has_value(); }
 
 private:
     const CodeDirectory &mBanks;
     bool mDuplicateInns;
+    std::optional<TaxServiceQuestion> mTaxService;
     std::map<QString, std::int64_t> mSeenInns; // INN -> the first counterparty that had it
 };
 
@@ -67,9 +82,11 @@ struct FaultyCounterparty {
 // The faulty ones of `counterparties`, checked in their order with `check`.
 std::vector<FaultyCounterparty> faultyCounterparties(const std::vector<Record> &counterparties, FaultyRequisitesCheck &check);
 
-// "Реестр контрагентов с ошибками в реквизитах на <date> (без проверки на сайте ФНС Росиии)": a row
-// a faulty counterparty with its INN, KPP and name, bank, accounts, bank codes and the fault.
-Report faultyRequisitesReport(const std::vector<FaultyCounterparty> &faulty, DayNumber date, const ReportFont &font = {});
+// "Реестр контрагентов с ошибками в реквизитах на <date> (без проверки на сайте ФНС Росиии)" ("с
+// проверкой" when the tax service was asked): a row a faulty counterparty with its INN, KPP and name,
+// bank, accounts, bank codes and the fault.
+Report faultyRequisitesReport(const std::vector<FaultyCounterparty> &faulty, DayNumber date, bool askedTaxService,
+                              const ReportFont &font = {});
 
 // What the register of faulty requisites says when it found nothing: that all is well when the BIK
 // directory is loaded, otherwise that it should be loaded and the check repeated.

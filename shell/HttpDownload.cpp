@@ -4,6 +4,7 @@
 #include "output/Curl.h"
 #include "store/CountText.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace kovrida {
@@ -17,9 +18,10 @@ constexpr long kMaxRedirects = 5;
 // Below this many bytes a second for the stall timeout the server counts as silent.
 constexpr long kStallBytesPerSecond = 1;
 
-// What the callbacks share with the transfer.
+// What the callbacks share with the transfer. The body goes to `sink`, an open file or buffer.
 struct Transfer {
-    QSaveFile file;
+    QIODevice &sink;
+    QString sinkName; // the file's, for the message when it cannot be written
     const HttpDownloadOptions &options;
     qint64 received = 0;
     bool tooLarge = false;
@@ -27,7 +29,10 @@ struct Transfer {
     bool cancelled = false;
     char curlError[CURL_ERROR_SIZE] = {}; // libcurl's own account of a failure
 
-    Transfer(const QString &path, const HttpDownloadOptions &opts) : file(path), options(opts) {}
+    Transfer(QIODevice &into, QString name, const HttpDownloadOptions &opts)
+        : sink(into), sinkName(std::move(name)), options(opts)
+    {
+    }
 };
 
 size_t writeChunk(char *data, size_t size, size_t count, void *context)
@@ -38,7 +43,7 @@ size_t writeChunk(char *data, size_t size, size_t count, void *context)
         transfer.tooLarge = true;
         return 0;
     }
-    if (transfer.file.write(data, bytes) != bytes) {
+    if (transfer.sink.write(data, bytes) != bytes) {
         transfer.writeFailed = true;
         return 0;
     }
@@ -88,7 +93,7 @@ QString failureReason(CURLcode code, CURL *curl, const Transfer &transfer)
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return QStringLiteral(u"Файл больше допустимого размера (%1).").arg(sizeText(transfer.options.maxBytes));
     if (transfer.writeFailed)
-        return QStringLiteral(u"Не удалось записать файл %1: %2").arg(transfer.file.fileName(), transfer.file.errorString());
+        return QStringLiteral(u"Не удалось записать файл %1: %2").arg(transfer.sinkName, transfer.sink.errorString());
     switch (code) {
     case CURLE_HTTP_RETURNED_ERROR: {
         long status = 0;
@@ -144,13 +149,9 @@ void configure(CURL *curl, const QByteArray &url, curl_slist *headers, Transfer 
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.curlError);
 }
 
-} // namespace
-
-std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath, const HttpDownloadOptions &options)
+// Runs the transfer of `url` into the sink of `transfer`; nullopt when every byte arrived.
+std::optional<DownloadFailure> perform(const QString &url, Transfer &transfer)
 {
-    Transfer transfer(localPath, options);
-    if (!transfer.file.open(QIODevice::WriteOnly))
-        return DownloadFailure{QStringLiteral(u"Не удалось создать файл %1: %2").arg(localPath, transfer.file.errorString())};
     const CurlHandle curl = newCurlHandle();
     // Ask every cache on the way, the proxy's included, for a fresh copy.
     curl_slist *headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
@@ -160,13 +161,38 @@ std::optional<DownloadFailure> downloadToFile(const QString &url, const QString 
         return DownloadFailure{QStringLiteral(u"Не удалось начать загрузку: недостаточно памяти.")};
     configure(curl.get(), url.toUtf8(), headers, transfer);
     const CURLcode code = curl_easy_perform(curl.get());
-    if (code != CURLE_OK) {
-        const DownloadFailure why = describeFailure(code, curl.get(), transfer);
-        transfer.file.cancelWriting();
-        return why;
+    if (code != CURLE_OK)
+        return describeFailure(code, curl.get(), transfer);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath, const HttpDownloadOptions &options)
+{
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return DownloadFailure{QStringLiteral(u"Не удалось создать файл %1: %2").arg(localPath, file.errorString())};
+    Transfer transfer(file, localPath, options);
+    if (auto failure = perform(url, transfer)) {
+        file.cancelWriting();
+        return failure;
     }
-    if (!transfer.file.commit())
-        return DownloadFailure{QStringLiteral(u"Не удалось записать файл %1: %2").arg(localPath, transfer.file.errorString())};
+    if (!file.commit())
+        return DownloadFailure{QStringLiteral(u"Не удалось записать файл %1: %2").arg(localPath, file.errorString())};
+    return std::nullopt;
+}
+
+std::optional<DownloadFailure> downloadToMemory(const QString &url, QByteArray &body, const HttpDownloadOptions &options)
+{
+    QByteArray received;
+    QBuffer buffer(&received);
+    buffer.open(QIODevice::WriteOnly);
+    Transfer transfer(buffer, {}, options);
+    if (auto failure = perform(url, transfer))
+        return failure;
+    buffer.close();
+    body = std::move(received);
     return std::nullopt;
 }
 

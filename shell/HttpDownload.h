@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -47,6 +48,11 @@ struct DownloadFailure {
 // Returns nullopt on success, otherwise why it failed.
 std::optional<DownloadFailure> downloadToFile(const QString &url, const QString &localPath,
                                       const HttpDownloadOptions &options = {});
+
+// The same download kept in memory: `body` receives the whole body when every byte arrived and is
+// left as it was otherwise. Meant for small answers; `options.maxBytes` bounds what is held.
+std::optional<DownloadFailure> downloadToMemory(const QString &url, QByteArray &body,
+                                                const HttpDownloadOptions &options = {});
 
 // The program's shared download routine: downloadToFile, and on failure, when `box` is given, the
 // message " Ошибка при загрузке файла по протоколу HTTP: " + url with the reason on the next line

@@ -2,40 +2,14 @@
 
 #include "directories/bik/BikImport.h"
 #include "shell/HttpDownload.h"
+#include "shell/MakerServers.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-class QSettings;
-
 namespace kovrida {
-
-// The maker's two mirrors, which differ only in their top-level domain: base addresses such as
-// "https://www.veltrano.ru", kept in the preferences under "ServerUrl1" and "ServerUrl2" so that
-// they can be moved without a new program.
-class BikImportServers {
-public:
-    static constexpr int kFirst = 1;
-    static constexpr int kSecond = 2;
-
-    BikImportServers(QString first, QString second);
-
-    // The addresses in the preferences; the maker's own where a value is missing or blank.
-    static BikImportServers fromPreferences(const QSettings &preferences);
-
-    // The base address of server 1 or 2, without a "/" at the end.
-    QString address(int server) const;
-
-    static int other(int server) { return server == kFirst ? kSecond : kFirst; }
-    // Server 1 or 2 with equal chance, so the mirrors share the load.
-    static int random();
-
-private:
-    QString mFirst;
-    QString mSecond;
-};
 
 // The version file a server publishes at "/_version", in INI form:
 //   [BIK]
@@ -77,10 +51,10 @@ public:
     static constexpr qint64 kMaxVersionFileSize = 64 * 1024;
 
     // `download` sets the limits of both downloads (the version file keeps its own size limit).
-    BikImportInternet(Session &session, MessageBox &box, BikImportServers servers, QString temporaryFolder,
+    BikImportInternet(Session &session, MessageBox &box, MakerServers servers, QString temporaryFolder,
                       HttpDownloadOptions download = {});
 
-    // Reads "/_version" of server `firstServer` (the window picks it with BikImportServers::random),
+    // Reads "/_version" of server `firstServer` (the window picks it with MakerServers::random),
     // and of the other server when the first gives no address for the distribution. The address may
     // be relative to the version file; only http and https addresses count. Without an offer gives
     // nullopt and tells why: when neither server could be reached, that the connection failed, with
@@ -107,7 +81,7 @@ private:
 
     Session &mSession;
     MessageBox &mBox;
-    BikImportServers mServers;
+    MakerServers mServers;
     QString mTemporaryFolder;
     HttpDownloadOptions mDownload;
 };

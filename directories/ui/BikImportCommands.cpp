@@ -70,7 +70,7 @@ void BikImportCommands::importFromInternet()
     if (mActive)
         return;
     BikImportWindow *window = newWindow();
-    window->prepareInternet(BikImportServers::fromPreferences(QSettings()));
+    window->prepareInternet(MakerServers::fromPreferences(QSettings()));
     window->open();
 }
 

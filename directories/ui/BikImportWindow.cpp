@@ -72,7 +72,7 @@ void BikImportWindow::prepareFile(const QString &chosenPath)
     mRussia->setFocus();
 }
 
-void BikImportWindow::prepareInternet(BikImportServers servers, int firstServer)
+void BikImportWindow::prepareInternet(MakerServers servers, int firstServer)
 {
     setWindowTitle(QStringLiteral("Загрузить справочники БИК и КБК ?"));
     mServers = std::move(servers);

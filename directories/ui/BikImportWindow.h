@@ -35,7 +35,7 @@ public:
     void prepareFile(const QString &chosenPath);
     // The import from the Internet: looks for the offer at once; the window closes by itself when
     // there is none (the user has been told).
-    void prepareInternet(BikImportServers servers, int firstServer = BikImportServers::random());
+    void prepareInternet(MakerServers servers, int firstServer = MakerServers::random());
 
     // "Выполнить операцию".
     void execute();
@@ -54,7 +54,7 @@ private:
     MessageBox &mBox;
     QString mTemporaryFolder;
     QString mChosenPath;
-    std::optional<BikImportServers> mServers;
+    std::optional<MakerServers> mServers;
     std::optional<BikServerOffer> mOffer;
     BikImportResult mResult;
     BackgroundJob *mJob = nullptr; // while an import or the search for one runs

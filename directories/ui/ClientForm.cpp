@@ -34,7 +34,7 @@ constexpr int kMarkerBoxSide = 20;
 
 } // namespace
 
-ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *parent)
+ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *parent, TaxServiceCheck checkAtTaxService)
     : FormWindow(context, tableDef("Clients"), request, parent), mContext(context)
 {
     setCaptions({QStringLiteral("Добавить нового контрагента ?"), QStringLiteral("Изменить данные о контрагенте ?"),
@@ -70,6 +70,8 @@ ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *pare
     mAccount = addField(QStringLiteral("&Р/C"), CLI::COUNT1, QStringLiteral("@s20"));
     mCorrAccount = addField(QStringLiteral("&К/C"), CLI::COUNT2, QStringLiteral("@s20"),
                             actionButton(QStringLiteral("Р/C ⇄ К/C"), QStringLiteral("Поменять местами расчетный и корреспондентский счета"), &ClientForm::swapAccounts));
+    if (checkAtTaxService)
+        addTaxServiceCheck(std::move(checkAtTaxService));
     mNaturalPerson = addCheck(QStringLiteral("Физ / лицо (ИП)"), QStringLiteral("Контрагент - физическое лицо или индивидуальный предприниматель"));
     mBlackList = addCheck(QStringLiteral(" &Черный список"), QStringLiteral("Контрагент в черном списке"));
     mEnterprise = addCheck(QStringLiteral("Предприятиe"), QStringLiteral("Включите эту опцию, если в карточке указаны реквизиты Вашей фирмы"));
@@ -89,6 +91,19 @@ ClientForm::ClientForm(WindowContext context, FormRequest request, QWidget *pare
     for (QLineEdit *edit : {mInn, mKpp, mAccount, mCorrAccount, mBik})
         connect(edit, &QLineEdit::textChanged, this, &ClientForm::showRequisiteChecks);
     connect(mNaturalPerson, &QCheckBox::toggled, this, &ClientForm::showRequisiteChecks);
+}
+
+void ClientForm::addTaxServiceCheck(TaxServiceCheck check)
+{
+    auto *button = new QPushButton(QStringLiteral("Проверить в ФНС России"), this);
+    button->setObjectName(QStringLiteral("checkTaxService"));
+    button->setToolTip(QStringLiteral("Проверка реквизитов контрагента на сайте ФНС России"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, check = std::move(check)] {
+        if (const auto counterparty = typed())
+            check(*counterparty);
+    });
+    addRow(QString(), button);
 }
 
 QPushButton *ClientForm::actionButton(const QString &text, const QString &tip, void (ClientForm::*action)())

@@ -3,6 +3,7 @@
 #include "directories/CounterpartyRules.h"
 #include "framework/ui/FormWindow.h"
 
+#include <functional>
 #include <utility>
 
 class QCheckBox;
@@ -25,7 +26,11 @@ namespace kovrida {
 class ClientForm : public FormWindow {
     Q_OBJECT
 public:
-    ClientForm(WindowContext context, FormRequest request, QWidget *parent = nullptr);
+    // Asks the tax service about the counterparty as the card shows it (with its fields as typed).
+    using TaxServiceCheck = std::function<void(const Record &counterparty)>;
+
+    // With `checkAtTaxService` the card has the button "Проверить в ФНС России".
+    ClientForm(WindowContext context, FormRequest request, QWidget *parent = nullptr, TaxServiceCheck checkAtTaxService = {});
 
     // The buttons' actions.
     void fillKppFromInn();
@@ -49,6 +54,7 @@ private:
     void showMarker();
     void takeBank(const Record &bank);
     void showRequisiteChecks();
+    void addTaxServiceCheck(TaxServiceCheck check);
     bool ask(const QString &text);
     void tell(const QString &text);
 

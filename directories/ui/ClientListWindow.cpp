@@ -35,6 +35,7 @@ KeyRange flagRange(Field field, std::int64_t value)
 } // namespace
 
 struct ClientListWindow::State {
+    ClientForm::TaxServiceCheck checkAtTaxService;
     QString search;
     std::int64_t kind = 0;
     std::map<std::int64_t, QString> kindNames;
@@ -79,7 +80,7 @@ std::vector<ListColumn> clientColumns(const std::shared_ptr<const std::map<std::
 
 ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode, QWidget *parent,
                                    CounterpartyListReports reports)
-    : ClientListWindow(context, mode, parent, std::make_shared<State>())
+    : ClientListWindow(context, mode, parent, std::make_shared<State>(State{reports.checkAtTaxService}))
 {
     addReportButtons(reports);
     updateRowButtons();
@@ -105,8 +106,8 @@ ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode,
                              {QStringLiteral("&4. Рабочий список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 0), searched},
                              {QStringLiteral("&5. Черный список"), "BY_BLACKLIST", flagRange(CLI::BLACKLIS, 1), searched},
                          },
-                         [](WindowContext formContext, FormRequest request, QWidget *formParent) -> FormWindow * {
-                             return new ClientForm(formContext, request, formParent);
+                         [state](WindowContext formContext, FormRequest request, QWidget *formParent) -> FormWindow * {
+                             return new ClientForm(formContext, request, formParent, state->checkAtTaxService);
                          },
                      };
                  }(),
@@ -202,6 +203,12 @@ void ClientListWindow::addReportButtons(const CounterpartyListReports &reports)
         mRowButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, action);
     };
+    if (reports.checkAtTaxService)
+        add("checkTaxService", QStringLiteral(" Проверить"), QStringLiteral("Проверка реквизитов контрагента на сайте ФНС России"),
+            [this, check = reports.checkAtTaxService] {
+                if (const auto current = currentRecord())
+                    check(*current);
+            });
     if (reports.card)
         add("card", QStringLiteral(" Карточка"), QStringLiteral("Печать карточки контрагента"), [this, card = reports.card] {
             if (const auto current = currentRecord())

@@ -22,11 +22,14 @@ enum class CounterpartyMode { Directory, Enterprise, Counterparty };
 CounterpartyMode counterpartyMode(const QString &argument);
 
 // The reports the list starts for the highlighted counterparty (" Карточка") and for the current
-// tab and kind (" Реестр", " Проверка реквизитов"); a report not given has no button.
+// tab and kind (" Реестр", " Проверка реквизитов"), and the check of the highlighted counterparty
+// at the tax service (" Проверить", and "Проверить в ФНС России" of its card); one not given has no
+// button.
 struct CounterpartyListReports {
     std::function<void(std::int64_t number)> card;
     std::function<void(const CounterpartySelection &selection)> allCounterparties;
     std::function<void(const CounterpartySelection &selection)> faultyRequisites;
+    std::function<void(const Record &counterparty)> checkAtTaxService;
 };
 
 // Browse_Client: the counterparties on five tabs (all, of the kind chosen beside the tabs, the

@@ -7,6 +7,8 @@
 #include "shell/CurrentDates.h"
 #include "shell/ui/ReportStart.h"
 
+#include <QSettings>
+
 namespace kovrida {
 
 namespace {
@@ -78,15 +80,17 @@ QWidget *CounterpartyReportStarts::faultyRequisites(const CounterpartySelection 
         mStart.box.show(noticeRequest(kNoCounterparties, MessageIcon::Warning));
         return nullptr;
     }
-    FaultyRequisitesWindow run(store.session(), std::move(*counterparties), mStart.frame);
+    const DateDialogContext dates = currentDateDialogContext(store.session());
+    FaultyRequisitesWindow run(store.session(), std::move(*counterparties), {InnRelay::fromPreferences(QSettings()), dates},
+                               mStart.frame);
     if (run.exec() != QDialog::Accepted)
         return nullptr;
     if (run.faulty().empty()) {
         mStart.box.show(noticeRequest(noFaultsMessage(run.bikDirectoryLoaded()), MessageIcon::Information));
         return nullptr;
     }
-    const DayNumber today = currentDateDialogContext(store.session()).today;
-    return show(*start, faultyRequisitesReport(run.faulty(), today, chosenFont(*start)));
+    const auto asked = run.taxServiceDate();
+    return show(*start, faultyRequisitesReport(run.faulty(), asked.value_or(dates.today), asked.has_value(), chosenFont(*start)));
 }
 
 void registerCounterpartyReports(Procedures &procedures, const QString &temporaryFolder)

@@ -1,6 +1,7 @@
 #include "directories/ui/FaultyRequisitesWindow.h"
 
 #include "directories/BikDirectory.h"
+#include "output/ui/DateField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,11 +16,14 @@ namespace kovrida {
 namespace {
 
 constexpr std::size_t kRecordsPerStep = 20; // checked between two looks at the window's events
+constexpr std::size_t kAskedPerStep = 1;     // the same when each waits for the tax service
 
 } // namespace
 
-FaultyRequisitesWindow::FaultyRequisitesWindow(Session &session, std::vector<Record> counterparties, QWidget *parent)
-    : QDialog(parent), mBanks(std::make_unique<BikDirectory>(session)), mCounterparties(std::move(counterparties))
+FaultyRequisitesWindow::FaultyRequisitesWindow(Session &session, std::vector<Record> counterparties, TaxServiceOption taxService,
+                                               QWidget *parent)
+    : QDialog(parent), mBanks(std::make_unique<BikDirectory>(session)), mCounterparties(std::move(counterparties)),
+      mTaxServiceOption(std::move(taxService))
 {
     setWindowTitle(QStringLiteral("Создание отчета ..."));
     auto *options = new QGroupBox(QStringLiteral("Укажите параметры отчета"), this);
@@ -29,6 +33,7 @@ FaultyRequisitesWindow::FaultyRequisitesWindow(Session &session, std::vector<Rec
     mDuplicates->setObjectName(QStringLiteral("duplicates"));
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(mDuplicates);
+    pageLayout->addWidget(taxServiceRow(page));
     pageLayout->addStretch();
     tabs->addTab(page, QStringLiteral("Ошибки в реквизитах"));
     auto *optionsLayout = new QVBoxLayout(options);
@@ -61,6 +66,36 @@ FaultyRequisitesWindow::FaultyRequisitesWindow(Session &session, std::vector<Rec
 
 FaultyRequisitesWindow::~FaultyRequisitesWindow() = default;
 
+QWidget *FaultyRequisitesWindow::taxServiceRow(QWidget *page)
+{
+    auto *row = new QWidget(page);
+    mTaxService = new QCheckBox(QStringLiteral("Проверка в ФНС России на дату"), row);
+    mTaxService->setObjectName(QStringLiteral("taxService"));
+    mTaxService->setToolTip(QStringLiteral("Запросить статус каждого контрагента без ошибок в реквизитах на сайте ФНС России"));
+    mDate = new DateField(mTaxServiceOption.dates, row);
+    mDate->setObjectName(QStringLiteral("taxServiceDate"));
+    mDate->setDate(mTaxServiceOption.dates.today);
+    // The date keeps its place while hidden, so that the window need not grow when it shows.
+    QSizePolicy keepsPlace = mDate->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    mDate->setSizePolicy(keepsPlace);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mTaxService);
+    layout->addWidget(mDate);
+    layout->addStretch();
+    mDate->setVisible(false);
+    connect(mTaxService, &QCheckBox::toggled, mDate, &QWidget::setVisible);
+    return row;
+}
+
+std::optional<DayNumber> FaultyRequisitesWindow::taxServiceDate() const
+{
+    if (!mCheck || !mCheck->asksTaxService())
+        return std::nullopt;
+    return mDate->date();
+}
+
 bool FaultyRequisitesWindow::bikDirectoryLoaded() const
 {
     return !mBanks->isEmpty();
@@ -69,8 +104,15 @@ bool FaultyRequisitesWindow::bikDirectoryLoaded() const
 void FaultyRequisitesWindow::pressCreate()
 {
     if (!mCheck) {
-        mCheck = std::make_unique<FaultyRequisitesCheck>(*mBanks, mDuplicates->isChecked());
-        mDuplicates->setEnabled(false);
+        std::optional<TaxServiceQuestion> question;
+        if (mTaxService->isChecked()) {
+            if (!mDate->takeEntry())
+                return;
+            question = TaxServiceQuestion{mTaxServiceOption.relay, mDate->date()};
+        }
+        mCheck = std::make_unique<FaultyRequisitesCheck>(*mBanks, mDuplicates->isChecked(), std::move(question));
+        for (QWidget *option : {static_cast<QWidget *>(mDuplicates), static_cast<QWidget *>(mTaxService), static_cast<QWidget *>(mDate)})
+            option->setEnabled(false);
     }
     if (mSteps.isActive()) {
         mSteps.stop();
@@ -83,7 +125,8 @@ void FaultyRequisitesWindow::pressCreate()
 
 void FaultyRequisitesWindow::checkSome()
 {
-    const std::size_t end = std::min(mNext + kRecordsPerStep, mCounterparties.size());
+    const std::size_t step = mCheck->asksTaxService() ? kAskedPerStep : kRecordsPerStep;
+    const std::size_t end = std::min(mNext + step, mCounterparties.size());
     for (; mNext < end; ++mNext) {
         const Record &counterparty = mCounterparties[mNext];
         if (const auto fault = mCheck->fault(counterparty))

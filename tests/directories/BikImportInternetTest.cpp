@@ -2,7 +2,7 @@
 
 #include "store/Dates.h"
 #include "tests/directories/ImportFixture.h"
-#include "tests/directories/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,17 +83,17 @@ TEST(BikVersionFileTest, ReadsTheEntriesOfItsServer)
     }
 }
 
-TEST(BikImportServersTest, ComeFromThePreferencesOrTheMakersOwn)
+TEST(MakerServersTest, ComeFromThePreferencesOrTheMakersOwn)
 {
     TempFolder folder;
     QSettings preferences(folder.file(u"preferences.ini"_s), QSettings::IniFormat);
-    const BikImportServers makers = BikImportServers::fromPreferences(preferences);
+    const MakerServers makers = MakerServers::fromPreferences(preferences);
     EXPECT_TRUE(makers.address(1).startsWith(u"https://"_s));
     EXPECT_NE(makers.address(1), makers.address(2));
 
     preferences.setValue(u"ServerUrl1"_s, u"http://mirror.example/"_s);
     preferences.setValue(u"ServerUrl2"_s, u"  "_s);
-    const BikImportServers configured = BikImportServers::fromPreferences(preferences);
+    const MakerServers configured = MakerServers::fromPreferences(preferences);
     EXPECT_EQ(configured.address(1), u"http://mirror.example"_s);
     EXPECT_EQ(configured.address(2), makers.address(2));
 }

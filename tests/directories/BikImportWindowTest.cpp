@@ -3,7 +3,7 @@
 #include "directories/ui/BikImportCommands.h"
 #include "directories/ui/BikImportWindow.h"
 #include "directories/ui/BikListWindow.h"
-#include "tests/directories/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempFolder.h"
 

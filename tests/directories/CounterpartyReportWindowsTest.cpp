@@ -42,7 +42,8 @@ TEST_F(CounterpartyReportWindowsTest, ListButtonsStartTheReportsOfTheHighlighted
     ClientListWindow list(context(), CounterpartyMode::Directory, nullptr,
                           {[&](std::int64_t number) { cards.push_back(number); },
                            [&](const CounterpartySelection &s) { registers.emplace_back(s.tab, s.kind); },
-                           [&](const CounterpartySelection &s) { faulty.emplace_back(s.tab, s.kind); }});
+                           [&](const CounterpartySelection &s) { faulty.emplace_back(s.tab, s.kind); },
+                           {}});
     ASSERT_TRUE(list.start());
     showActive(list);
     type(Qt::Key_Down);
@@ -76,7 +77,7 @@ TEST_F(CounterpartyReportWindowsTest, RunStartsStoppedPausesAndFindsTheDuplicate
         r.setText(CLI::INN, u"7707083893"_s);
         counterparties.push_back(r);
     }
-    FaultyRequisitesWindow run(*data.store.session, counterparties);
+    FaultyRequisitesWindow run(*data.store.session, counterparties, {{}, {dayNumberFromDate(QDate(2026, 3, 5))}});
     showActive(run);
     const QString folder = QStringLiteral(KOVRIDA_BINARY_DIR) + u"/screenshots"_s;
     QDir().mkpath(folder);

@@ -214,7 +214,7 @@ TEST_F(FaultyRequisitesTest, ListsExactlyTheFaultyCardsAndTheLaterOfTwoWithOneIn
                            u"Г Неверный ИНН: Ошибка в 10-ом разряде ИНН организации"_s,
                            u"Д Неизвестный банк: Неизвестный банк\n(см. справочник БИК)"_s}));
 
-    const QString text = pdfOf(faultyRequisitesReport(faulty(true), kReportDay), output);
+    const QString text = pdfOf(faultyRequisitesReport(faulty(true), kReportDay, false), output);
     const QString words = flat(text);
     EXPECT_TRUE(words.contains(u"Реестр контрагентов с ошибками в реквизитах на "_s + formatDate(kReportDay)
                                + u" (без проверки на сайте ФНС Росиии)"_s))

@@ -1,4 +1,4 @@
-#include "tests/directories/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
