@@ -15,10 +15,12 @@
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
 #include "output/TemporaryFolder.h"
+#include "output/office/OpenDocument.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
 #include "payments/ui/ArchiveWindow.h"
 #include "payments/ui/OrderPrinting.h"
+#include "payments/ui/OrderTemplateOutput.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
@@ -27,6 +29,8 @@
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
 #include "tools/ui/ToolsProcedures.h"
+
+#include <QCoreApplication>
 
 namespace kovrida {
 
@@ -40,12 +44,15 @@ PaymentsHooks paymentsHooks(const QString &temporaryFolder)
     hooks.budgetCodes = [](Session &session) { return std::make_shared<const KbkDirectory>(session); };
     hooks.changeCounterparty = &changeCounterpartyCard;
     hooks.temporaryFolder = temporaryFolder;
+    hooks.programFolder = QCoreApplication::applicationDirPath();
+    hooks.openDocument = openDocument;
+    hooks.openInWriter = openInLibreOffice;
     return hooks;
 }
 
 // Browse_Archive over the counterparty card, search and reports of the directories, and the
 // register of one payee (Report_RClient, given to the frame with the period's day numbers and the
-// counterparty's number: "start end number"). The office output of an order is not offered yet.
+// counterparty's number: "start end number"), and the office output of an order.
 QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QString &temporaryFolder)
 {
     const PaymentsHooks hooks = paymentsHooks(temporaryFolder);
@@ -66,6 +73,7 @@ QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QStri
         };
         services.orderLookups = programLookups(context);
         services.printOrder = [start, hooks](std::int64_t orderId) { printOrders(start, {orderId}, hooks); };
+        services.officeOutput = [start, hooks](std::int64_t orderId, OfficeSuite suite) { writeOrderToOffice(start, hooks, orderId, suite); };
         return new ArchiveWindow(context, std::move(services), start.frame);
     });
 }

@@ -10,6 +10,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
 #include "cli/StoreCommands.h"
+#include "cli/TemplateCommands.h"
 #include "framework/RecordMessages.h"
 #include "shell/DataFolder.h"
 #include "shell/ListFormatFile.h"
@@ -36,6 +37,7 @@ constexpr auto kUsage =
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
     "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"
+    "  fill-template --order N [--year ГГГГ] --out ФАЙЛ [--writer]\n"
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
@@ -87,7 +89,9 @@ int main(int argc, char **argv)
     const bool orderList = kovrida::isOrderListCommand(command);
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
-    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !kovrida::isStoreCommand(command)) {
+    const bool fillTemplate = kovrida::isTemplateCommand(command);
+    if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !fillTemplate
+        && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -112,5 +116,8 @@ int main(int argc, char **argv)
         return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
     if (registers)
         return kovrida::runRegisterCommand(args, session, out, err);
+    if (fillTemplate)
+        return kovrida::runTemplateCommand(args, session, kovrida::workingDate(), QCoreApplication::applicationDirPath(),
+                                           out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }
