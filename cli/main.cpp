@@ -9,6 +9,7 @@
 #include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
+#include "cli/SpreadsheetCommands.h"
 #include "cli/StoreCommands.h"
 #include "cli/TemplateCommands.h"
 #include "framework/RecordMessages.h"
@@ -38,6 +39,7 @@ constexpr auto kUsage =
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
     "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict]\n"
     "  fill-template --order N [--year ГГГГ] --out ФАЙЛ [--writer]\n"
+    "  clients export|template ФАЙЛ | clients import ФАЙЛ [--duplicates skip|add]     (.ods .xls .xlsx)\n"
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
@@ -90,8 +92,9 @@ int main(int argc, char **argv)
     const bool print = kovrida::isPrintCommand(command);
     const bool registers = kovrida::isRegisterCommand(command);
     const bool fillTemplate = kovrida::isTemplateCommand(command);
+    const bool spreadsheet = kovrida::isSpreadsheetCommand(command);
     if (!setup && !importBik && !clientsReport && !clientBank && !orderList && !print && !registers && !fillTemplate
-        && !kovrida::isStoreCommand(command)) {
+        && !spreadsheet && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -116,6 +119,8 @@ int main(int argc, char **argv)
         return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
     if (registers)
         return kovrida::runRegisterCommand(args, session, out, err);
+    if (spreadsheet)
+        return kovrida::runSpreadsheetCommand(args, session, out, err);
     if (fillTemplate)
         return kovrida::runTemplateCommand(args, session, kovrida::workingDate(), QCoreApplication::applicationDirPath(),
                                            out, err);
