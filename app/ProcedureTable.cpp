@@ -10,6 +10,7 @@
 #include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "directories/ui/RequisiteCellDelegate.h"
+#include "directories/ui/SpreadsheetExchangeWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
@@ -85,6 +86,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures, temporary);
+    registerSpreadsheetProcedures(procedures, openInLibreOffice, openDocument);
     registerPaymentsProcedures(procedures, paymentsHooks(temporary));
     procedures.add(QStringLiteral("Browse_Archive"), [&frame, temporary](const ProcedureStart &start) {
         return startArchive(start, frame, temporary);
