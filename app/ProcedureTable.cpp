@@ -10,15 +10,18 @@
 #include "directories/ui/CounterpartyReportStarts.h"
 #include "directories/ui/DirectoryProcedures.h"
 #include "directories/ui/RequisiteCellDelegate.h"
+#include "directories/ui/SpreadsheetExchangeWindow.h"
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
 #include "maintenance/ui/MaintenanceProcedures.h"
 #include "output/DateDialogContext.h"
 #include "output/TemporaryFolder.h"
+#include "output/office/OpenDocument.h"
 #include "output/ui/DayCounterDialog.h"
 #include "output/ui/ReportArchiveWindow.h"
 #include "payments/ui/ArchiveWindow.h"
 #include "payments/ui/OrderPrinting.h"
+#include "payments/ui/OrderTemplateOutput.h"
 #include "payments/ui/PaymentsProcedures.h"
 #include "payments/ui/TurnoverDiagramWindow.h"
 #include "shell/CurrentDates.h"
@@ -28,6 +31,8 @@
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/SettingsProcedures.h"
 #include "tools/ui/ToolsProcedures.h"
+
+#include <QCoreApplication>
 
 namespace kovrida {
 
@@ -41,12 +46,15 @@ PaymentsHooks paymentsHooks(const QString &temporaryFolder)
     hooks.budgetCodes = [](Session &session) { return std::make_shared<const KbkDirectory>(session); };
     hooks.changeCounterparty = &changeCounterpartyCard;
     hooks.temporaryFolder = temporaryFolder;
+    hooks.programFolder = QCoreApplication::applicationDirPath();
+    hooks.openDocument = openDocument;
+    hooks.openInWriter = openInLibreOffice;
     return hooks;
 }
 
 // Browse_Archive over the counterparty card, search and reports of the directories, and the
 // register of one payee (Report_RClient, given to the frame with the period's day numbers and the
-// counterparty's number: "start end number"). The office output of an order is not offered yet.
+// counterparty's number: "start end number"), and the office output of an order.
 QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QString &temporaryFolder)
 {
     const PaymentsHooks hooks = paymentsHooks(temporaryFolder);
@@ -68,6 +76,7 @@ QWidget *startArchive(const ProcedureStart &start, MainFrame &frame, const QStri
         };
         services.orderLookups = programLookups(context);
         services.printOrder = [start, hooks](std::int64_t orderId) { printOrders(start, {orderId}, hooks); };
+        services.officeOutput = [start, hooks](std::int64_t orderId, OfficeSuite suite) { writeOrderToOffice(start, hooks, orderId, suite); };
         return new ArchiveWindow(context, std::move(services), start.frame);
     });
 }
@@ -79,6 +88,7 @@ void registerProcedures(Procedures &procedures, MainFrame &frame, const QString 
     const QString temporary = temporaryFolder.isEmpty() ? kovrida::temporaryFolder(std::nullopt) : temporaryFolder;
     registerDirectoryProcedures(procedures);
     registerCounterpartyProcedures(procedures, temporary);
+    registerSpreadsheetProcedures(procedures, openInLibreOffice, openDocument);
     registerPaymentsProcedures(procedures, paymentsHooks(temporary));
     procedures.add(QStringLiteral("Browse_Archive"), [&frame, temporary](const ProcedureStart &start) {
         return startArchive(start, frame, temporary);

@@ -27,4 +27,9 @@ std::nullopt_t refuse(QTextStream &err, const QString &reason)
     return std::nullopt;
 }
 
+QString messageOnOneLine(const QString &message)
+{
+    return message.split(u'|', Qt::SkipEmptyParts).replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(u' ').simplified();
+}
+
 } // namespace kovrida

@@ -11,8 +11,10 @@
 #include "cli/RegisterCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetupCommands.h"
+#include "cli/SpreadsheetCommands.h"
 #include "cli/StatementCommands.h"
 #include "cli/StoreCommands.h"
+#include "cli/TemplateCommands.h"
 #include "cli/UpdateCommand.h"
 #include "directories/InnCheck.h"
 #include "framework/RecordMessages.h"
@@ -46,6 +48,8 @@ constexpr auto kUsage =
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
     "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict] [--qr]\n"
     "  qr --order N [--year ГГГГ] | qr-read ФАЙЛ | qr-read --text ТЕКСТ\n"
+    "  fill-template --order N [--year ГГГГ] --out ФАЙЛ [--writer]\n"
+    "  clients export|template ФАЙЛ | clients import ФАЙЛ [--duplicates skip|add]     (.ods .xls .xlsx)\n"
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
@@ -105,8 +109,10 @@ int main(int argc, char **argv)
     const bool registers = kovrida::isRegisterCommand(command);
     const bool statement = kovrida::isStatementCommand(command);
     const bool qr = kovrida::isQrCommand(command);
+    const bool fillTemplate = kovrida::isTemplateCommand(command);
+    const bool spreadsheet = kovrida::isSpreadsheetCommand(command);
     if (!setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers && !statement
-        && !qr && !kovrida::isStoreCommand(command)) {
+        && !qr && !fillTemplate && !spreadsheet && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -137,5 +143,10 @@ int main(int argc, char **argv)
         return kovrida::runStatementCommand(args, session, out, err);
     if (qr)
         return kovrida::runQrCommand(args, session, kovrida::workingDate(), out, err);
+    if (spreadsheet)
+        return kovrida::runSpreadsheetCommand(args, session, out, err);
+    if (fillTemplate)
+        return kovrida::runTemplateCommand(args, session, kovrida::workingDate(), QCoreApplication::applicationDirPath(),
+                                           out, err);
     return kovrida::runStoreCommand(args, session, messages, out, err);
 }

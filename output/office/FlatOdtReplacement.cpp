@@ -2,6 +2,7 @@
 
 #include "output/office/OdfNamespaces.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -10,16 +11,25 @@ namespace kovrida {
 
 namespace {
 
-// A piece of a paragraph's text: where it lies in the document and what it says.
+// An element open around a paragraph's text: its start tag as the document writes it, and its name.
+struct OpenElement {
+    QString startTag;
+    QString name; // qualified ("text:span")
+};
+
+// A piece of a paragraph's text: where it lies in the document, what it says and the elements open
+// around it, the paragraph first.
 struct TextRun {
     qsizetype begin;
     qsizetype end;
     QString text;
+    std::vector<OpenElement> around;
     bool changed = false;
 };
 
 struct Paragraph {
     QString prefix; // the document's prefix of the text namespace with its colon ("text:")
+    std::vector<OpenElement> open; // the paragraph and the elements open inside it, outermost first
     std::vector<TextRun> runs;
 };
 
@@ -96,9 +106,22 @@ void appendSpaces(QString &xml, qsizetype count, const QString &prefix)
         xml += QStringLiteral("<%1s %1c=\"%2\"/>").arg(prefix).arg(count - 1);
 }
 
+// Ends the paragraph at a run and starts the next one with the same elements open: the copies
+// drop the identifiers, which must stay unique in a document.
+QString paragraphBreak(const std::vector<OpenElement> &around)
+{
+    static const QRegularExpression identifier(QStringLiteral(R"( xml:id="[^"]*")"));
+    QString xml;
+    for (auto element = around.rbegin(); element != around.rend(); ++element)
+        xml += QStringLiteral("</%1>").arg(element->name);
+    for (const OpenElement &element : around)
+        xml += QString(element.startTag).remove(identifier);
+    return xml;
+}
+
 // Plain text as the text of a paragraph. A word processor writes tabs, line breaks and repeated
 // spaces as elements, never as characters, so this leaves the text it wrote as it was.
-QString paragraphXml(const QString &text, const QString &prefix)
+QString paragraphXml(const QString &text, const QString &prefix, const std::vector<OpenElement> &around)
 {
     QString xml;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -115,6 +138,8 @@ QString paragraphXml(const QString &text, const QString &prefix)
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             xml += QStringLiteral("<%1line-break/>").arg(prefix);
+        } else if (c == QChar::ParagraphSeparator) {
+            xml += paragraphBreak(around);
         } else if (c == u'&') {
             xml += QStringLiteral("&amp;");
         } else if (c == u'<') {
@@ -136,7 +161,7 @@ void addText(Paragraph &paragraph, const QString &document, qsizetype begin, QSt
         paragraph.runs.back().text += text;
         return;
     }
-    paragraph.runs.push_back({begin, document.indexOf(u'<', begin), text.toString()});
+    paragraph.runs.push_back({begin, document.indexOf(u'<', begin), text.toString(), paragraph.open});
 }
 
 void finishParagraph(Paragraph &paragraph, const std::vector<TextReplacement> &replacements, std::vector<Edit> &edits)
@@ -145,7 +170,7 @@ void finishParagraph(Paragraph &paragraph, const std::vector<TextReplacement> &r
         replaceInParagraph(paragraph, replacement);
     for (const TextRun &run : paragraph.runs) {
         if (run.changed)
-            edits.push_back({run.begin, run.end, paragraphXml(run.text, paragraph.prefix)});
+            edits.push_back({run.begin, run.end, paragraphXml(run.text, paragraph.prefix, run.around)});
     }
 }
 
@@ -165,12 +190,19 @@ std::optional<QString> replaceInFlatOdt(const QString &document, const std::vect
         if (token == QXmlStreamReader::StartElement) {
             textElements.push_back(holdsText(reader));
             if (isParagraph(reader))
-                openParagraphs.push_back({qualifier(reader), {}});
+                openParagraphs.push_back({qualifier(reader), {}, {}});
+            if (!openParagraphs.empty()) {
+                // An attribute holds no "<": the last one before the token's end opens its tag.
+                const qsizetype tagBegin = document.lastIndexOf(u'<', tokenEnd - 1);
+                openParagraphs.back().open.push_back({document.mid(tagBegin, tokenEnd - tagBegin), reader.qualifiedName().toString()});
+            }
         } else if (token == QXmlStreamReader::EndElement) {
             textElements.pop_back();
             if (isParagraph(reader)) {
                 finishParagraph(openParagraphs.back(), replacements, edits);
                 openParagraphs.pop_back();
+            } else if (!openParagraphs.empty()) {
+                openParagraphs.back().open.pop_back();
             }
         } else if (token == QXmlStreamReader::Characters && !reader.isCDATA() && !openParagraphs.empty() && textElements.back()) {
             addText(openParagraphs.back(), document, tokenBegin, reader.text(), previous == QXmlStreamReader::Characters);

@@ -37,8 +37,6 @@ namespace {
 
 constexpr int kSearchLength = 19;
 constexpr QSize kArchiveSize(880, 620);
-constexpr int kOfficeWord = 1;
-constexpr int kOfficeWriter = 2;
 enum CounterpartyTab { AllTab, KindTab, BlackListTab };
 enum CounterpartyColumn { MarkerColumn, NameColumn, PersonColumn, ShortNameColumn, InnColumn };
 enum OrderTab { PeriodTab, EveryOrderTab };
@@ -317,8 +315,8 @@ QWidget *ArchiveWindow::buildOrderButtons(QWidget *parent)
                                       QStringLiteral("Реестр платежных документов по контрагенту за период"),
                                       &ArchiveWindow::printRegister, false, QStringLiteral("Реестр"));
     registerButton->setVisible(static_cast<bool>(mServices.counterpartyRegister));
-    for (const auto &[name, caption, kind] : {std::tuple{"wordOrder", QStringLiteral(" Word"), kOfficeWord},
-                                              std::tuple{"writerOrder", QStringLiteral(" Writer"), kOfficeWriter}}) {
+    for (const auto &[name, caption, kind] : {std::tuple{"wordOrder", QStringLiteral(" Word"), OfficeSuite::WordProcessor},
+                                              std::tuple{"writerOrder", QStringLiteral(" Writer"), OfficeSuite::Writer}}) {
         QPushButton *office = commandButton(name, caption, QStringLiteral("Платежный документ по шаблону"), row);
         office->setVisible(static_cast<bool>(mServices.officeOutput));
         const auto output = [this, kind = kind] {

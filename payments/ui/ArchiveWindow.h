@@ -3,6 +3,7 @@
 #include "framework/ui/ListWindow.h"
 #ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "output/Period.h"
+#include "payments/office/OfficeSuite.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
 #endif
@@ -33,7 +34,7 @@ struct ArchiveServices {
     // The drawing of the counterparty cells: the colour marker in `markerColumn`, the black-list icon in `innColumn`.
     std::function<QAbstractItemDelegate *(int markerColumn, int innColumn, QObject *parent)> counterpartyCells;
     std::function<void(std::int64_t orderId)> printOrder;                           // F10, the printed order
-    std::function<void(std::int64_t orderId, int officeKind)> officeOutput;         // 1 Word, 2 Writer
+    std::function<void(std::int64_t orderId, OfficeSuite suite)> officeOutput;
     std::function<void(const Period &period, std::int64_t counterparty)> counterpartyRegister; // " Реестр"
     PlatLookups orderLookups;                                                       // the order form's
 };

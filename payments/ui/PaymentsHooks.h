@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/WindowContext.h"
+#include "output/DocumentOpener.h"
 #include "payments/CodeDirectory.h"
 #include "payments/ui/PlatLookups.h"
 
@@ -26,6 +27,11 @@ struct PaymentsHooks {
     // The counterparty's card, opened to change it, modal over `parent`.
     std::function<void(WindowContext context, const Record &client, QWidget *parent)> changeCounterparty;
     QString temporaryFolder; // where previews write the documents they send or show; required
+    // The office output of an order: the folder of plat01.doc, and how a document is opened for the
+    // user by the desktop (the word processor's) and in LibreOffice Writer; none leaves it unopened.
+    QString programFolder;
+    DocumentOpener openDocument;
+    DocumentOpener openInWriter;
 
     // The directories over `session`; one that reads as never loaded when its hook is not given.
     std::shared_ptr<const CodeDirectory> bankDirectory(Session &session) const;

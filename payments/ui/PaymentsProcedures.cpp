@@ -6,6 +6,7 @@
 #include "payments/ui/ClientBankExportWindow.h"
 #include "payments/ui/OrderPrinting.h"
 #include "payments/ui/OrderSettings.h"
+#include "payments/ui/OrderTemplateOutput.h"
 #include "payments/ui/PlatListWindow.h"
 #include "payments/ui/RegisterReports.h"
 #include "payments/ui/RemarkList.h"
@@ -72,6 +73,7 @@ QWidget *startOrderList(const ProcedureStart &start, const PaymentsHooks &hooks)
         services.printWithQr = [start, hooks](std::int64_t orderId) {
             printOrders(start, {.orderId = orderId, .paymentQr = true}, hooks);
         };
+        services.officeOutput = [start, hooks](std::int64_t orderId, OfficeSuite suite) { writeOrderToOffice(start, hooks, orderId, suite); };
         return new PlatListWindow(context, loadOrderSettings(context.session, workingDate()), std::move(services));
     });
 }
@@ -96,6 +98,7 @@ void registerPaymentsProcedures(Procedures &procedures, const PaymentsHooks &hoo
     procedures.add(QStringLiteral("AskCurDate"), startWorkingDate);
     procedures.add(QStringLiteral("Browse_Remark"), startRemarkList);
     procedures.add(QStringLiteral("Browse_Plat"), [hooks](const ProcedureStart &start) { return startOrderList(start, hooks); });
+    procedures.add(QStringLiteral("EditPlatTemplate"), [hooks](const ProcedureStart &start) { return editOrderTemplate(start, hooks); });
     procedures.add(QStringLiteral("Report_Plat"), [hooks](const ProcedureStart &start) { return startOrderPrint(start, hooks); });
     procedures.add(QStringLiteral("Import_Statement"), startStatementImport);
     procedures.add(QStringLiteral("Browse_CBExport"),

@@ -389,6 +389,7 @@ void PlatListWindow::buildButtons()
             menu->addAction(u"Платёжка с QR-кодом для оплаты"_s, this, &PlatListWindow::printCurrentWithQr);
         menu->addAction(u"Все за период"_s, this, &PlatListWindow::printPeriod);
         menu->addSeparator();
+        addOfficeCommands(*menu);
         menu->addAction(u"Отменить"_s);
         print->setMenu(menu);
     }
@@ -416,6 +417,8 @@ void PlatListWindow::buildPopup()
             menu.addAction(u" Платежка\tF10"_s, this, &PlatListWindow::printCurrent);
             menu.addAction(u"Все за период"_s, this, &PlatListWindow::printPeriod);
         }
+        menu.addSeparator();
+        addOfficeCommands(menu);
         menu.exec(view()->viewport()->mapToGlobal(at));
     });
 }
@@ -615,6 +618,24 @@ void PlatListWindow::printCurrentWithQr()
 {
     if (hasCurrentOrder() && mServices.printWithQr)
         mServices.printWithQr(currentRecord()->integer(PLA::NUMBER));
+}
+
+void PlatListWindow::addOfficeCommands(QMenu &menu)
+{
+    if (!mServices.officeOutput)
+        return;
+    menu.addAction(u"Платёжка в MS Word"_s, this, [this] { writeToOffice(OfficeSuite::WordProcessor); })
+        ->setToolTip(u"Экспорт текущего платежного документа в MS Word по шаблону plat01.doc"_s);
+    menu.addAction(u"Платёжка в OO / Libre Writer"_s, this, [this] { writeToOffice(OfficeSuite::Writer); })
+        ->setToolTip(u"Экспорт текущего платежного документа в OO / Libre Writer по шаблону plat01.doc"_s);
+    menu.addSeparator();
+}
+
+void PlatListWindow::writeToOffice(OfficeSuite suite)
+{
+    if (!hasCurrentOrder() || !mServices.officeOutput)
+        return;
+    mServices.officeOutput(currentRecord()->integer(PLA::NUMBER), suite);
 }
 
 void PlatListWindow::printPeriod()

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "output/Period.h"
 #include "payments/OrderList.h"
+#include "payments/office/OfficeSuite.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
 #endif
@@ -34,6 +35,8 @@ struct OrderListServices {
     std::function<void(std::int64_t orderId, std::optional<Period> period)> print;
     // Prints the order `orderId` with its payment QR code under the form; none: not offered.
     std::function<void(std::int64_t orderId)> printWithQr;
+    // Writes the order into the template of the office suite; none: not offered.
+    std::function<void(std::int64_t orderId, OfficeSuite suite)> officeOutput;
 };
 
 // Browse_Plat, "Платёжные документы в банк": the payment orders through six tabs (by date, by
@@ -67,6 +70,8 @@ public:
     void printCurrent();
     void printCurrentWithQr();
     void printPeriod();
+    // The current order into the template of the office suite.
+    void writeToOffice(OfficeSuite suite);
     // Starts the total of the current tab (on tab 1, the sum `which`), or stops the one under way.
     void computeTotal(OrderTotal which);
 
@@ -83,6 +88,7 @@ private:
     void buildTotals();
     void buildButtons();
     void buildPopup();
+    void addOfficeCommands(QMenu &menu);
     QPushButton *ownButton(const QString &name, const QString &text, const QString &tip);
     void fillCounterparties();
     void fillProjects();

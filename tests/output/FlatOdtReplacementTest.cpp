@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {{QStringLiteral(u"[ПРЕД3]"), QStringLiteral(u"ИНН 1  КПП 2   X\tY\r\nZ\nW")}},
                         QStringLiteral(u"<text:p>ИНН 1 <text:s/>КПП 2 <text:s text:c=\"2\"/>X<text:tab/>Y"
                                        u"<text:line-break/>Z<text:line-break/>W</text:p>")},
+        ReplacementCase{"paragraph_separator_starts_a_paragraph_of_the_same_formatting",
+                        QStringLiteral(u"<text:p text:style-name=\"P1\" xml:id=\"p1\">A <text:span text:style-name=\"T1\">[НАЗН]"
+                                       u"</text:span> B</text:p>"),
+                        {{QStringLiteral(u"[НАЗН]"), QStringLiteral(u"x\u2029y\u2029z")}},
+                        QStringLiteral(u"<text:p text:style-name=\"P1\" xml:id=\"p1\">A <text:span text:style-name=\"T1\">x"
+                                       u"</text:span></text:p><text:p text:style-name=\"P1\"><text:span text:style-name=\"T1\">y"
+                                       u"</text:span></text:p><text:p text:style-name=\"P1\"><text:span text:style-name=\"T1\">z"
+                                       u"</text:span> B</text:p>")},
         ReplacementCase{"pictures_and_fields_are_not_text",
                         QStringLiteral(u"<text:p><draw:frame><draw:image><office:binary-data>TAG</office:binary-data>"
                                        u"</draw:image></draw:frame><text:date>TAG</text:date>TAG</text:p>"),

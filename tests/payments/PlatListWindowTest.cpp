@@ -37,6 +37,7 @@ protected:
     {
         OrderListServices services;
         services.print = [this](std::int64_t orderId, std::optional<Period> period) { printed.emplace_back(orderId, period); };
+        services.officeOutput = [this](std::int64_t orderId, OfficeSuite suite) { written.emplace_back(orderId, suite); };
         auto list = std::make_unique<PlatListWindow>(WindowContext{*store.session, store.messages, store.box},
                                                      std::move(settings), std::move(services));
         EXPECT_TRUE(list->start());
@@ -73,6 +74,7 @@ protected:
     OrderListFixture fixture;
     test::StoreFixture &store = fixture.store;
     std::vector<std::pair<std::int64_t, std::optional<Period>>> printed; // what the list asked to print
+    std::vector<std::pair<std::int64_t, OfficeSuite>> written;           // what it wrote into the template
 };
 
 TEST_F(PlatListWindowTest, OpensOnTheDefaultPeriodAndSearches)
@@ -209,6 +211,20 @@ TEST_F(PlatListWindowTest, PrintsTheCurrentOrderAndThePeriod)
     EXPECT_FALSE(printed[0].second);
     EXPECT_EQ(printed[1].first, 2);
     EXPECT_EQ(printed[1].second, march);
+}
+
+TEST_F(PlatListWindowTest, WritesTheCurrentOrderIntoTheTemplateOfEitherSuite)
+{
+    auto list = open();
+    list->view()->setFocus();
+    test::type(Qt::Key_Down);
+    auto *menu = child<QMenu>(*list, u"printMenu"_s);
+    ASSERT_TRUE(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(u"Платёжка в "_s))
+            action->trigger();
+    }
+    EXPECT_EQ(written, (std::vector<std::pair<std::int64_t, OfficeSuite>>{{2, OfficeSuite::WordProcessor}, {2, OfficeSuite::Writer}}));
 }
 
 TEST_F(PlatListWindowTest, OpensAtTheLastOrderWhenTheVariantAsks)
