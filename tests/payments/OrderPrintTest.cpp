@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -169,6 +170,32 @@ TEST_F(OrderPrintTest, PurposeIsPrintedWithItsPlaceholdersExpanded)
     const QString text = pageText(one.report.pages[0]);
     EXPECT_TRUE(text.contains(u"в т.ч. НДС 200,00"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u'$'));
+}
+
+// The single tax payment made in one step prints with the real Treasury requisites and no question; the
+// whole UIN of 25 digits is printed in field 22.
+TEST_F(OrderPrintTest, SingleTaxPaymentAndALongUinPrintWithoutAQuestion)
+{
+    const std::int64_t singleTax = fixture.addOrder(fixture.singleTaxOrder(kDay, 21));
+    const QString uin = u"0865690702931375858471951"_s;
+    const std::int64_t fine = add(kDay, 22, [&uin](Record &order) { order.setText(PLA::ERASE_2, uin); }, fixture.treasury);
+    const OrderPrint printed = print({0, ExchangeFixture::kPeriod}, false);
+    ASSERT_EQ(printed.orders.size(), 2u);
+    EXPECT_EQ(printed.orders[0].id, singleTax);
+    EXPECT_EQ(printed.orders[1].id, fine);
+    for (const PrintedOrder &order : printed.orders) {
+        EXPECT_TRUE(order.questions.isEmpty()) << order.questions.join(u'\n').toStdString();
+        EXPECT_TRUE(order.printed) << order.unfit.toStdString();
+    }
+    ASSERT_EQ(printed.report.pages.size(), 2u);
+    const QString text = pageText(printed.report.pages[0]);
+    for (const QString &value : {u"Казначейство России (ФНС России)"_s, u"18201061201010000510"_s, u"7727406020"_s,
+                                 u"770801001"_s, u"017003983"_s, u"40102810445370000059"_s, u"03100643000000018500"_s})
+        EXPECT_TRUE(text.contains(value)) << value.toStdString();
+    QString fineText = pageText(printed.report.pages[1]);
+    EXPECT_TRUE(fineText.remove(u'\n').contains(uin)) << pageText(printed.report.pages[1]).toStdString();
+    QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
+    pageImage(printed.report.pages[1], 100).save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/order-uin.png"));
 }
 
 // The texts, lines and frames of the form take the font and colour of the report's choice.
