@@ -192,8 +192,13 @@ TEST_F(OrderPrintTest, SingleTaxPaymentAndALongUinPrintWithoutAQuestion)
     for (const QString &value : {u"Казначейство России (ФНС России)"_s, u"18201061201010000510"_s, u"7727406020"_s,
                                  u"770801001"_s, u"017003983"_s, u"40102810445370000059"_s, u"03100643000000018500"_s})
         EXPECT_TRUE(text.contains(value)) << value.toStdString();
-    QString fineText = pageText(printed.report.pages[1]);
-    EXPECT_TRUE(fineText.remove(u'\n').contains(uin)) << pageText(printed.report.pages[1]).toStdString();
+    // The two lines of field 22 are written one after the other.
+    QString written;
+    for (const PageItem &item : printed.report.pages[1].items()) {
+        if (const auto *line = std::get_if<PageText>(&item))
+            written += line->text;
+    }
+    EXPECT_TRUE(written.contains(uin)) << pageText(printed.report.pages[1]).toStdString();
     QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
     pageImage(printed.report.pages[1], 100).save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/order-uin.png"));
 }
@@ -237,8 +242,12 @@ TEST_F(OrderPrintTest, TextThatCannotFitIsReportedAndItsOrderNotPrinted)
 
     result = run(period);
     ASSERT_EQ(result.exitCode, kExitOk) << result.err.toStdString();
-    EXPECT_EQ(result.err, u"Платёжка № 2 от 10.03.2024: Документ не напечатан: даже самым мелким шрифтом на бланке "
-                          u"не помещается «Назначение платежа» !\n"_s);
+    // The purpose is also too long for an electronic order, which the check tells first.
+    EXPECT_EQ(result.err.count(u'\n'), 2) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith(u"Платёжка № 2 от 10.03.2024: В документе: Назначение платежа длиннее 210 символов"_s))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(u"Платёжка № 2 от 10.03.2024: Документ не напечатан: даже самым мелким шрифтом на бланке "
+                                    u"не помещается «Назначение платежа» !\n"_s));
     EXPECT_TRUE(test::pdfInfo(path()).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
     EXPECT_FALSE(test::pdfText(path()).contains(u"займа"_s));
 }
