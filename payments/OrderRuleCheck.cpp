@@ -36,15 +36,15 @@ QString codeProblem(std::span<const FieldCode> table, const QString &value, cons
     const QString code = trimBlanks(value).toString();
     if (code.isEmpty())
         return {};
-    switch (codeStanding(table, code, date)) {
-    case CodeStanding::InForce: return {};
-    case CodeStanding::Withdrawn:
-        return field + u" "_s + quoted(code) + u" не применяется с "_s
-            + dateText(findCode(table, code, date)->validity.to.addDays(1)) + u" ("_s
-            + findCode(table, code, date)->validity.source.toString() + u")"_s;
-    case CodeStanding::Unknown: break;
-    }
-    return unknownIsProblem ? field + u" "_s + quoted(code) + u" не предусмотрен правилами"_s : QString();
+    const FieldCode *row = findCode(table, code, date);
+    if (!row)
+        return unknownIsProblem ? field + u" "_s + quoted(code) + u" не предусмотрен правилами"_s : QString();
+    if (row->validity.covers(date))
+        return {};
+    // A code that begins later than the order (an income-type code before June 2020) has no end date.
+    const QString since = row->validity.to.isValid() ? u" не применяется с "_s + dateText(row->validity.to.addDays(1))
+                                                     : u" применяется только с "_s + dateText(row->validity.from);
+    return field + u" "_s + quoted(code) + since + u" ("_s + row->validity.source.toString() + u")"_s;
 }
 
 QString statusProblem(int status, const QDate &date)

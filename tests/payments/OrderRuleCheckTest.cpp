@@ -63,6 +63,11 @@ TEST(OrderRuleCheck, NamesEachBrokenRuleOfTheOrdersDate)
          u"символы, которые банк не примет: ≈"_s},
         {"quotation marks «»", [](OrderRuleFacts &f) { f.remark.purpose = u"Оплата по договору «Поставка»"_s; }, {}},
         {"income code 1", [](OrderRuleFacts &f) { f.incomeType = u"1"_s; }, {}},
+        {"income code before it began", [](OrderRuleFacts &f) {
+             f.date = QDate(2020, 5, 29);
+             f.incomeType = u"1"_s;
+             f.remark.indicator(BudgetIndicator::BudgetCode).clear();
+         }, u"Код вида дохода (поле 20) «1» применяется только с 01.06.2020"_s},
         {"income code 7", [](OrderRuleFacts &f) { f.incomeType = u"7"_s; }, u"Код вида дохода (поле 20) «7» не предусмотрен"_s},
         {"a wrong UIN", [](OrderRuleFacts &f) { f.uin = u"36426212997220033228"_s; },
          u"Код (поле 22): Ошибка в контрольном разряде УИН"_s},
