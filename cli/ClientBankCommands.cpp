@@ -30,13 +30,14 @@ struct ExportOptions {
     Period period;
     QString fileName;
     std::optional<int> marker;
+    std::optional<ExchangeFormat> format; // --format-version: over the settings for every account
     bool strict = false;
 };
 
 int usage(QTextStream &err)
 {
     err << u"Использование:\n"
-           u"  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--strict]\n"_s;
+           u"  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--format-version 1.02|1.03] [--strict]\n"_s;
     return kExitBadUsage;
 }
 
@@ -71,6 +72,9 @@ std::optional<ExportOptions> readOptions(const QStringList &args, QTextStream &e
         } else if (option == u"--marker") {
             if (!(options.marker = markerOption(value)))
                 return refuse(err, u"Неверный номер маркера: "_s + value);
+        } else if (option == u"--format-version") {
+            if (!(options.format = exchangeFormatOf(value)))
+                return refuse(err, u"Неверная версия формата (1.02 или 1.03): "_s + value);
         } else {
             return std::nullopt;
         }
@@ -126,7 +130,8 @@ int exportOrders(const ExportOptions &options, Session &session, QTextStream &ou
         return kExitCheckFailed;
     }
     const QDateTime clock = now();
-    ClientBankExport request {options.period, dayNumberFromDate(clock.date()), clock.time(), taxes, options.marker};
+    const ExchangeFormats formats = options.format ? ExchangeFormats {*options.format, {}} : settings.formats;
+    ClientBankExport request {options.period, dayNumberFromDate(clock.date()), clock.time(), taxes, options.marker, formats};
     if (!options.marker && settings.markExported)
         request.marker = settings.marker;
     const ExportOutcome outcome = exportToClientBank(session, options.fileName, found.passed, request);

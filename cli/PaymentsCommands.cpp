@@ -6,6 +6,7 @@
 #include "payments/RequisiteChecks.h"
 #include "payments/SumInWords.h"
 #include "payments/TaxShare.h"
+#include "shell/rules/PaymentRules.h"
 #include "store/Decimal.h"
 
 #include <QTextStream>
@@ -37,6 +38,7 @@ int usage(QTextStream &err)
                           u"  check kpp КПП\n"
                           u"  check account РАСЧЕТНЫЙ_СЧЕТ БИК\n"
                           u"  check corr КОРР_СЧЕТ БИК\n"
+                          u"  check uin УИН\n"
                           u"  words СУММА [--no-zero-kopecks] [--no-point]\n"
                           u"  format СУММА КОД_ФОРМАТА\n"
                           u"  expand ТЕКСТ СУММА\n");
@@ -75,6 +77,8 @@ int runCheck(const CommandWords &words, QTextStream &out, QTextStream &err)
         return reportCheck(CheckAccount(words.values[2], words.values[3]), out);
     if (what == u"corr" && fits(words, 4))
         return reportCheck(CheckCorrAccount(words.values[2], words.values[3]), out);
+    if (what == u"uin" && fits(words, 3))
+        return reportCheck(CheckUIN(words.values[2]), out);
     return usage(err);
 }
 
@@ -125,14 +129,12 @@ int runFormat(const CommandWords &words, QTextStream &out, QTextStream &err)
     return kExitOk;
 }
 
-// The taxes a new settings variant starts with: "НДС" 18 % charged on top, "в т.ч. НДС" 18 % contained
-// in the amount, no third.
+// The taxes a new settings variant starts with: "НДС" at the general rate of today charged on top,
+// "в т.ч. НДС" at that rate contained in the amount, no third.
 PurposeTaxes newVariantTaxes()
 {
-    constexpr std::int64_t kNewVariantRate = 1800; // 18.00 %
-    return {{{QStringLiteral(u"НДС"), Decimal(kNewVariantRate, kPercentPlaces), false},
-             {QStringLiteral(u"в т.ч. НДС"), Decimal(kNewVariantRate, kPercentPlaces), true},
-             {}}};
+    const Decimal rate(generalVatRate(QDate::currentDate()), kPercentPlaces);
+    return {{{QStringLiteral(u"НДС"), rate, false}, {QStringLiteral(u"в т.ч. НДС"), rate, true}, {}}};
 }
 
 int runExpand(const CommandWords &words, QTextStream &out, QTextStream &err)

@@ -3,8 +3,12 @@
 #include "framework/MarkerPalette.h"
 #include "framework/MessageRequests.h"
 #include "payments/PaymentOrder.h"
+#include "payments/Kopecks.h"
 #include "payments/PurposeTemplate.h"
+#include "payments/TaxShare.h"
+#include "payments/SingleTaxOrder.h"
 #include "payments/VatLine.h"
+#include "shell/rules/PaymentRules.h"
 #include "store/BlankText.h"
 #include "store/Fields.h"
 #include "store/Table.h"
@@ -86,6 +90,16 @@ PaymentOrderEditor::VatLineStep PaymentOrderEditor::vatLineStep() const
     const auto line = vatLineText();
     if (!line)
         return {noticeRequest(QStringLiteral(u" Для расчета НДС указана неверная ставка налога !"), MessageIcon::Warning)};
+    // A rate no longer in force on the order's date (20 % in 2026) is pointed out before the line is added.
+    const QDate date = dateFromDayNumber(static_cast<DayNumber>(mPlat.record().integer(PLA::DATEX)));
+    const auto rate = toKopecks(mVatRate);
+    if (date.isValid() && rate && !vatRateInForce(*rate, date)) {
+        const QString general = QString::fromStdString(Decimal(generalVatRate(date), kPercentPlaces).toString());
+        return {questionRequest(QStringLiteral(u" Ставка НДС ") + QString::fromStdString(mVatRate.toString())
+                                    + QStringLiteral(u" % не действует на дату документа (общая ставка - ") + general
+                                    + QStringLiteral(u" %).|| Все равно добавить в назначение платежа строку:|") + *line),
+                true};
+    }
     return {questionRequest(QStringLiteral(u" Добавить в назначение платежа строку:|") + *line), true};
 }
 
@@ -93,6 +107,21 @@ void PaymentOrderEditor::addVatLine()
 {
     if (const auto line = vatLineText())
         mRemark.purpose = appendLine(mRemark.purpose, *line);
+}
+
+const SingleTaxPayment *PaymentOrderEditor::singleTaxPayment() const
+{
+    return kovrida::singleTaxPayment(dateFromDayNumber(static_cast<DayNumber>(mPlat.record().integer(PLA::DATEX))));
+}
+
+MessageBoxRequest PaymentOrderEditor::noSingleTaxPaymentNotice()
+{
+    return noticeRequest(QStringLiteral(u" На дату документа единого налогового платежа еще нет !"), MessageIcon::Information);
+}
+
+void PaymentOrderEditor::makeSingleTaxPayment(std::int64_t payee, const SingleTaxPayment &payment)
+{
+    makeSingleTaxOrder(mPlat.record(), mRemark, payee, payment);
 }
 
 void PaymentOrderEditor::insertTemplate(const PurposeTemplate &chosen, const PurposeTaxes &taxes)

@@ -18,6 +18,7 @@ namespace kovrida {
 class Record;
 class Table;
 struct PurposeTemplate;
+struct SingleTaxPayment;
 
 // The editing of one payment order, as its form shows it: what the form may change, its captions and
 // marks, the purpose and the budget indicators as separate values, the VAT line, templates and the
@@ -62,6 +63,13 @@ public:
     };
     VatLineStep vatLineStep() const;
     void addVatLine();
+
+    // The requisites of the single tax payment on the order's date; nullptr before it began, with
+    // noSingleTaxPaymentNotice() to say so.
+    const SingleTaxPayment *singleTaxPayment() const;
+    static MessageBoxRequest noSingleTaxPaymentNotice();
+    // The order made a single tax payment to `payee` (see makeSingleTaxOrder()).
+    void makeSingleTaxPayment(std::int64_t payee, const SingleTaxPayment &payment);
 
     // The chosen template put into the purpose (replaced or added, expanded when the template says so).
     void insertTemplate(const PurposeTemplate &chosen, const PurposeTaxes &taxes);

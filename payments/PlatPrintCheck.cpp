@@ -1,6 +1,7 @@
 #include "payments/PlatPrintCheck.h"
 
 #include "payments/CodeDirectory.h"
+#include "shell/rules/PaymentRules.h"
 #include "store/BlankText.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -74,7 +75,7 @@ std::optional<QString> budgetCodeQuestion(QStringView code, const CodeDirectory 
         reason = QStringLiteral(u" ошибочен. Правильная длина кода - 20 символов !");
     else if (!isNumeric(code))
         reason = QStringLiteral(u" ошибочен. Код КБК должен состоять только из цифр !");
-    else if (!budgetCodes.isEmpty() && !budgetCodes.contains(code))
+    else if (!budgetCodes.isEmpty() && !budgetCodes.contains(code) && !isSingleTaxPaymentCode(code))
         reason = QStringLiteral(u" ошибочен или отсутствует в справочнике кодов бюджета !");
     else
         return std::nullopt;
@@ -107,6 +108,10 @@ bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheck
         return false;
     if (!goesOn(budgetCodeQuestion(trimBlanks(order.budgetCode), services.budgetCodes), services))
         return false;
+    for (const QString &problem : order.ruleProblems) {
+        if (!services.ask(QStringLiteral(u" В документе:| ") + problem + closingQuestion(ReusedNumberContext::Printing)))
+            return false;
+    }
     const auto usedOn = services.reusedNumberDate();
     return !usedOn || services.ask(reusedNumberQuestion(order.number, *usedOn, ReusedNumberContext::Printing));
 }

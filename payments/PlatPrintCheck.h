@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,7 @@ struct PrintCheckOrder {
     std::optional<PrintCheckParty> payee; // nullopt when the payee's card was not found
     QString budgetCode;                   // indicator 104 (KBK), blank when none
     int number = 0;                       // the document number shown and printed
+    QStringList ruleProblems;             // what breaks the rules of the order's date (orderRuleProblems())
     // When set, a payer or payee that is not found (no number, or a card deleted since) is a problem
     // asked about like the others; otherwise such a party is passed over.
     bool partiesRequired = false;
@@ -46,8 +48,8 @@ struct PrintCheckServices {
 
 // The check run before an order is printed or exported, when `enabled` (the variant's "check
 // requisites" setting). It asks about each problem found, in order: the payer's requisites, the
-// payee's (or a missing party, when the order requires both), the budget code, a number already used
-// in the year. Returns true to go on; false as
+// payee's (or a missing party, when the order requires both), the budget code, each rule of the
+// order's date it breaks, a number already used in the year. Returns true to go on; false as
 // soon as the user answers anything but yes (the later checks are then not made).
 bool CheckPlatPrint(bool enabled, const PrintCheckOrder &order, const PrintCheckServices &services);
 

@@ -20,6 +20,18 @@ constexpr QStringView kEmptyKpp = u"0";
 constexpr qsizetype kAccountLength = 20;
 constexpr qsizetype kBikLength = 9;
 constexpr qsizetype kKbkLength = 20;
+constexpr qsizetype kShortUinLength = 20;
+constexpr qsizetype kLongUinLength = 25;
+constexpr QStringView kNoUin = u"0";
+// The UIN check digit: the digits before it weighted 1, 2, ..., 10 repeating, the sum mod 11; a
+// remainder of 10 asks for a second pass with the weights moved on by two (3, 4, ..., 10, 1, 2, ...),
+// and a second 10 gives the digit 0.
+constexpr int kUinModulus = 11;
+constexpr int kUinWeightCycle = 10;
+constexpr int kUinSecondPassShift = 2;
+// Accounts of natural persons: current accounts and deposits.
+constexpr QStringView kPersonAccountPrefix = u"408";
+constexpr QStringView kPersonDepositPrefix = u"423";
 // Treasury accounts of the Federal Treasury begin so; they have no control key.
 constexpr QStringView kTreasuryAccountPrefix = u"03";
 
@@ -55,6 +67,25 @@ bool isDigit(QChar c)
 QChar bikCharAt(QStringView bik, qsizetype index)
 {
     return index < bik.size() ? bik[index] : kBlank;
+}
+
+int uinRemainder(QStringView digits, int shift)
+{
+    int sum = 0;
+    for (qsizetype i = 0; i + 1 < digits.size(); ++i) {
+        const int weight = (static_cast<int>(i) + shift) % kUinWeightCycle + 1;
+        sum += weight * digitValue(digits[i]);
+    }
+    return sum % kUinModulus;
+}
+
+int uinCheckDigit(QStringView digits)
+{
+    const int first = uinRemainder(digits, 0);
+    if (first != kDecimalBase)
+        return first;
+    const int second = uinRemainder(digits, kUinSecondPassShift);
+    return second == kDecimalBase ? 0 : second;
 }
 
 template <std::size_t N>
@@ -163,6 +194,14 @@ bool isNumeric(QStringView text)
     return std::all_of(text.begin(), text.end(), isDigit);
 }
 
+bool isPersonPayee(QStringView inn, QStringView account)
+{
+    const QStringView a = trimBlanks(account);
+    const QStringView i = trimBlanks(inn);
+    return (i.size() == kPersonInnLength && isNumeric(i)) || a.startsWith(kPersonAccountPrefix)
+        || a.startsWith(kPersonDepositPrefix);
+}
+
 bool isCashSettlementCentre(QStringView bik)
 {
     auto zeroOrBlank = [](QChar c) { return c == u'0' || c == kBlank; };
@@ -215,6 +254,22 @@ CheckResult CheckKBK(QStringView kbk)
 {
     return checkDigits(kbk, kKbkLength, QStringLiteral(u"КБК должен состоять из цифр"),
                        QStringLiteral(u"КБК должен быть 20-значным"));
+}
+
+CheckResult CheckUIN(QStringView uin)
+{
+    const QStringView s = trimBlanks(uin);
+    if (s.isEmpty() || s == kNoUin)
+        return std::nullopt;
+    if (!isNumeric(s))
+        return QStringLiteral(u"УИН должен состоять из цифр");
+    if (s.size() != kShortUinLength && s.size() != kLongUinLength)
+        return QStringLiteral(u"УИН должен быть 20- или 25-значным");
+    if (std::all_of(s.begin(), s.end(), [](QChar c) { return c == u'0'; }))
+        return QStringLiteral(u"УИН не может состоять из одних нулей");
+    if (!innDigitMatches(s, s.size() - 1, uinCheckDigit(s)))
+        return QStringLiteral(u"Ошибка в контрольном разряде УИН");
+    return std::nullopt;
 }
 
 // "р/c" and "к/c" with a Latin "c" in the messages about digits, a Cyrillic one in those about length.

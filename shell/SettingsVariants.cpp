@@ -1,5 +1,6 @@
 #include "shell/SettingsVariants.h"
 
+#include "shell/rules/PaymentRules.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -26,8 +27,6 @@ constexpr int kThirdDecadeDay = 20;
 
 // A variant with this SET:REGISTER asks for a login at start-up, and the program keeps no users.
 constexpr std::int64_t kRegisterWithLogin = 3;
-
-constexpr double kVatPercent = 18;
 
 const std::pair<Field, std::int64_t> kIntegerDefaults[] = {
     {SET::PERIOD, kPeriodYear}, {SET::NOPROTOCOL, 1}, {SET::KE, 0}, {SET::FORMATDATE, 2}, {SET::NALOG_VID_2, 1},
@@ -142,8 +141,11 @@ void applyNewVariantDefaults(Record &setup)
             setup.setInteger(field, value);
         for (const auto &[field, value] : kTextDefaults)
             setup.setText(field, value.toString());
+        // A new variant states the general VAT rate in force today.
+        constexpr double kHundredthsInPercent = 100;
+        const double vatPercent = static_cast<double>(generalVatRate(QDate::currentDate())) / kHundredthsInPercent;
         for (Field field : kVatRateFields)
-            setup.setReal(field, kVatPercent);
+            setup.setReal(field, vatPercent);
     }
     setup.setInteger(SET::CURRENTX, 0);
 }

@@ -26,7 +26,7 @@ namespace kovrida {
 namespace {
 
 const TableDef kPlatTable{
-    "Plat", "PLA", "Plat1", DataFile::Plat, 1068,
+    "Plat", "PLA", "Plat1", DataFile::Plat, 1085,
     {
         {"NUMBER", FieldType::Long},                 // internal number of the record, auto-numbered; other records refer to a payment order by it
         {"DOCUMENT", FieldType::Group, 0, 0, false, 18}, // group of fields 3 to 20
@@ -43,7 +43,7 @@ const TableDef kPlatTable{
         {"PRINTKPP", FieldType::Byte},
         {"QU1", FieldType::Byte},                    // payment priority ("Очередность"), one digit
         {"SR1", FieldType::Long},                    // payment due date ("Срок платежа"), day number
-        {"ERASE_2", FieldType::PString, 11},         // payment identifier code ("Код"), up to 10 characters
+        {"ERASE_2", FieldType::PString, 26},         // payment identifier (field 22 "Код", УИН/УИП), up to 25 characters
         {"ERASE_3", FieldType::UShort},              // 1 = the payment kind is neither printed nor exported ("Без вида платежа")
         {"KE", FieldType::Byte},                     // number of printed copies ("Кол-во экземпляров")
         {"COLOR", FieldType::UShort},                // colour marker number
@@ -55,6 +55,7 @@ const TableDef kPlatTable{
         {"ACTION", FieldType::Byte},
         {"MARK", FieldType::UShort},                 // bookmark flag set from the list
         {"DOC_REM", FieldType::Memo, 1000},          // a note to the document (not printed)
+        {"NAZ_PL", FieldType::PString, 2},           // income-type code of a transfer of income to a person (field 20), blank for other payments
     },
     {
         {"KEY_1", "Pla:KEY_1", {{"NUMBER"}}, Unique | NoCase | Primary, 0},

@@ -199,11 +199,40 @@ bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError 
             if (transaction)
                 transaction->commit();
         }
+        if (!addMissingColumns(sql, file, error))
+            return false;
     } catch (const SQLite::Exception &e) {
         error = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
         return false;
     }
     mTablesReady[name] = true;
+    return true;
+}
+
+bool Session::addMissingColumns(const TableSql &sql, const OpenFile &file, StoreError &error)
+{
+    std::set<std::string> present;
+    SQLite::Statement columns(*mDb, sql.selectColumnNames());
+    while (columns.executeStep())
+        present.insert(columns.getColumn(1).getString());
+    std::vector<int> missing;
+    for (int field : sql.columnFields()) {
+        if (!present.count(std::string(sql.def().fields[static_cast<std::size_t>(field)].name)))
+            missing.push_back(field);
+    }
+    if (missing.empty())
+        return true;
+    if (file.readOnly) {
+        error = {ErrorCode::AccessDenied, 0, QStringLiteral("Файл сделан прежней версией программы, а открыт только для чтения"), {}};
+        return false;
+    }
+    std::optional<SQLite::Transaction> transaction;
+    if (!inTransaction())
+        transaction.emplace(*mDb, SQLite::TransactionBehavior::IMMEDIATE);
+    for (int field : missing)
+        mDb->exec(sql.addColumn(field));
+    if (transaction)
+        transaction->commit();
     return true;
 }
 

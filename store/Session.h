@@ -23,6 +23,7 @@ class Statement;
 namespace kovrida {
 
 class Table;
+class TableSql;
 
 // The store as one thread sees it: one connection to the data files with the tables this thread has
 // open, its own record buffers (in its Table objects) and its own in-memory tables. A Session belongs
@@ -88,6 +89,9 @@ private:
     bool attempt(const QString &path, const std::string &schema, int busyTimeoutMs, StoreError &error);
     bool checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
     bool ensureTable(const TableDef &def, const OpenFile &file, StoreError &error);
+    // The columns of fields added since the file was made, with their defaults; every record keeps
+    // its values. A file open only for reading cannot take them and fails.
+    bool addMissingColumns(const TableSql &sql, const OpenFile &file, StoreError &error);
     void notify(StoreNotice::Kind kind, const TableDef &def, StoreError error);
     std::string schemaFor(const TableDef &def); // the connection's name for the table's file
 

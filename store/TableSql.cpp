@@ -208,6 +208,16 @@ std::string TableSql::createTable() const
     return "CREATE TABLE IF NOT EXISTS " + mQualified + " (" + join(columns, ", ") + ")";
 }
 
+std::string TableSql::selectColumnNames() const
+{
+    return "PRAGMA " + mSchema + ".table_info(" + quoteIdentifier(mDef->innerName) + ")";
+}
+
+std::string TableSql::addColumn(int field) const
+{
+    return "ALTER TABLE " + mQualified + " ADD COLUMN " + columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(field)]);
+}
+
 std::vector<std::string> TableSql::schemaNames() const
 {
     std::vector<std::string> names{std::string(mDef->innerName)};

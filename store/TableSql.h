@@ -58,6 +58,10 @@ public:
     static constexpr int kStorageOrder = -2;
 
     std::string createTable() const;
+    // The names of the columns the file's table has (one row each, the name in column 1), and the
+    // statement that adds a field's column with its default to a table made before the field existed.
+    std::string selectColumnNames() const;
+    std::string addColumn(int field) const;
     const std::string &insert() const { return mInsert; }   // columns in order
     const std::string &update() const { return mUpdate; }   // columns in order, then the record id
     const std::string &remove() const { return mRemove; }   // the record id

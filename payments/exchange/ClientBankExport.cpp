@@ -32,7 +32,8 @@ public:
         const Record &payerCard = payer ? *payer : mBlankParty;
         const Record &payeeCard = payee ? *payee : mBlankParty;
         if (mFile.bytes().isEmpty())
-            mFile.addHeader({mRequest.workingDate, mRequest.time, mRequest.period, payerCard.text(CLI::COUNT1)});
+            mFile.addHeader({mRequest.workingDate, mRequest.time, mRequest.period, payerCard.text(CLI::COUNT1),
+                             mRequest.formats.forAccount(payerCard.text(CLI::COUNT1))});
         const bool noKind = order.integer(PLA::ERASE_3) != 0;
         mFile.addDocument({order, payerCard, payeeCard,
                            noKind ? QString() : mLookups.paymentKindName(order.integer(PLA::CHEM_VID)),

@@ -2,6 +2,7 @@
 
 #include "output/Period.h"
 #include "payments/ExpandPurpose.h"
+#include "payments/exchange/ClientBankSettings.h"
 #include "store/Dates.h"
 #include "store/StoreError.h"
 
@@ -24,6 +25,8 @@ struct ClientBankExport {
     QTime time;                 // the time of day the file is made
     PurposeTaxes taxes;         // for the placeholders of the purposes
     std::optional<int> marker;  // when set, every exported order gets this colour marker
+    // The version of the file, by the payer account of its first order; 1.02 unless asked.
+    ExchangeFormats formats {ExchangeFormat::V102, {}};
 };
 
 enum class ExportFailure {

@@ -65,8 +65,9 @@ void ClientBankFile::addValue(const QString &key, const QString &value)
 
 void ClientBankFile::addHeader(const ExchangeHeader &header)
 {
+    mFormat = header.format;
     addLine(QStringLiteral(u"1CClientBankExchange"));
-    addValue(QStringLiteral(u"ВерсияФормата"), QStringLiteral(u"1.02"));
+    addValue(QStringLiteral(u"ВерсияФормата"), exchangeFormatText(mFormat));
     addValue(QStringLiteral(u"Кодировка"), QStringLiteral(u"Windows"));
     addValue(QStringLiteral(u"Отправитель"), QStringLiteral(u"Kovrida"));
     addValue(QStringLiteral(u"Получатель"), QStringLiteral(u"Система \"iBank 2\""));
@@ -138,6 +139,8 @@ void ClientBankFile::addDocument(const ExchangeDocument &document)
                  textValue(document.purpose.mid(slice * kPurposeSliceWidth, kPurposeSliceWidth)));
     }
     addValue(QStringLiteral(u"Код"), textValue(order.text(PLA::ERASE_2)));
+    if (mFormat == ExchangeFormat::V103)
+        addValue(QStringLiteral(u"КодНазПлатежа"), textValue(order.text(PLA::NAZ_PL)));
     addLine(QStringLiteral(u"КонецДокумента"));
 }
 

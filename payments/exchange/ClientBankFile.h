@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/Period.h"
+#include "payments/exchange/ClientBankSettings.h"
 #include "store/Dates.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ struct ExchangeHeader {
     QTime time;                  // the time of day
     Period period;
     QString account;
+    ExchangeFormat format = ExchangeFormat::V102;
 };
 
 // One payment order as its document section writes it, with what was read beside it. A party that is
@@ -32,8 +34,9 @@ struct ExchangeDocument {
     QString purpose;        // the prepared purpose (preparedPurpose())
 };
 
-// An exchange file in the format 1CClientBankExchange 1.02 as a client-bank system loads it: lines of
-// at most 250 characters without trailing blanks, each ended by CR LF, in Windows-1251.
+// An exchange file in the format 1CClientBankExchange 1.02 or 1.03 (as its header says) as a
+// client-bank system loads it: lines of at most 250 characters without trailing blanks, each ended by
+// CR LF, in Windows-1251. Version 1.03 adds the income-type code of each document.
 class ClientBankFile {
 public:
     void addHeader(const ExchangeHeader &header);
@@ -49,6 +52,7 @@ private:
     void addTaxLines(const Record &order);
 
     QByteArray mBytes;
+    ExchangeFormat mFormat = ExchangeFormat::V102;
 };
 
 } // namespace kovrida

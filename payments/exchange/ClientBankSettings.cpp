@@ -22,6 +22,10 @@ const QString kFileNameKey = QStringLiteral(u"SetSoft/FileExport");
 const QString kCheckKey = QStringLiteral(u"SetSoft/CheckClient");
 const QString kMarkKey = QStringLiteral(u"SetSoft/FColor1");
 const QString kMarkerKey = QStringLiteral(u"SetSoft/Color1");
+const QString kFormatKey = QStringLiteral(u"SetSoft/FormatVersion");
+const QString kAccountFormatsGroup = QStringLiteral(u"FormatVersions");
+const QString kVersion102 = QStringLiteral(u"1.02");
+const QString kVersion103 = QStringLiteral(u"1.03");
 
 // The length of an extension with its point: ".txt".
 constexpr qsizetype kExtensionLength = 4;
@@ -77,6 +81,26 @@ std::optional<QString> foreignFileName(const QString &path)
 
 } // namespace
 
+QString exchangeFormatText(ExchangeFormat format)
+{
+    return format == ExchangeFormat::V103 ? kVersion103 : kVersion102;
+}
+
+std::optional<ExchangeFormat> exchangeFormatOf(const QString &text)
+{
+    if (text.trimmed() == kVersion102)
+        return ExchangeFormat::V102;
+    if (text.trimmed() == kVersion103)
+        return ExchangeFormat::V103;
+    return std::nullopt;
+}
+
+ExchangeFormat ExchangeFormats::forAccount(const QString &account) const
+{
+    const auto own = byAccount.find(trimBlanks(account).toString());
+    return own == byAccount.end() ? common : own->second;
+}
+
 QString clientBankSettingsPath(const QString &dataFolder)
 {
     return QDir(dataFolder).filePath(kFileName);
@@ -84,7 +108,9 @@ QString clientBankSettingsPath(const QString &dataFolder)
 
 ClientBankSettings readClientBankSettings(const QString &dataFolder)
 {
-    const QSettings file(clientBankSettingsPath(dataFolder), QSettings::IniFormat);
+    const QString path = clientBankSettingsPath(dataFolder);
+    const bool keptBefore = QFile::exists(path);
+    QSettings file(path, QSettings::IniFormat);
     const ClientBankSettings defaults;
     ClientBankSettings settings;
     settings.daysBefore = readNumber(file, kDaysBeforeKey, defaults.daysBefore);
@@ -93,6 +119,14 @@ ClientBankSettings readClientBankSettings(const QString &dataFolder)
     settings.checkRequisites = readNumber(file, kCheckKey, defaults.checkRequisites ? 1 : 0) != 0;
     settings.markExported = readNumber(file, kMarkKey, defaults.markExported ? 1 : 0) != 0;
     settings.marker = readNumber(file, kMarkerKey, defaults.marker);
+    const ExchangeFormat absent = keptBefore ? ExchangeFormat::V102 : defaults.formats.common;
+    settings.formats.common = exchangeFormatOf(file.value(kFormatKey).toString()).value_or(absent);
+    file.beginGroup(kAccountFormatsGroup);
+    for (const QString &account : file.childKeys()) {
+        if (const auto format = exchangeFormatOf(file.value(account).toString()))
+            settings.formats.byAccount[account] = *format;
+    }
+    file.endGroup();
     return settings;
 }
 
@@ -105,6 +139,12 @@ bool writeClientBankSettings(const QString &dataFolder, const ClientBankSettings
     file.setValue(kCheckKey, settings.checkRequisites ? 1 : 0);
     file.setValue(kMarkKey, settings.markExported ? 1 : 0);
     file.setValue(kMarkerKey, settings.marker);
+    file.setValue(kFormatKey, exchangeFormatText(settings.formats.common));
+    file.remove(kAccountFormatsGroup);
+    file.beginGroup(kAccountFormatsGroup);
+    for (const auto &[account, format] : settings.formats.byAccount)
+        file.setValue(account, exchangeFormatText(format));
+    file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -4,7 +4,31 @@
 
 #include <QString>
 
+#include <map>
+#include <optional>
+
 namespace kovrida {
+
+// The versions of the exchange format 1CClientBankExchange the export writes: 1.03 adds the income-type
+// code (field 20, "КодНазПлатежа").
+enum class ExchangeFormat { V102, V103 };
+
+// "1.02", "1.03"; the version of such a text, nullopt for any other.
+QString exchangeFormatText(ExchangeFormat format);
+std::optional<ExchangeFormat> exchangeFormatOf(const QString &text);
+
+// The version of the exchange file by the payer account its header names (a bank takes one version
+// for all the accounts it keeps).
+struct ExchangeFormats {
+    // FormatVersion: for an account without its own. New settings take 1.03; settings kept before the
+    // key existed take 1.02, as they were written then.
+    ExchangeFormat common = ExchangeFormat::V103;
+    std::map<QString, ExchangeFormat> byAccount; // the section FormatVersions: account=version
+
+    ExchangeFormat forAccount(const QString &account) const;
+
+    bool operator==(const ExchangeFormats &) const = default;
+};
 
 // The settings of the export to the client-bank, kept per data folder in CB_KVRD.ini (section SetSoft).
 struct ClientBankSettings {
@@ -14,6 +38,7 @@ struct ClientBankSettings {
     bool checkRequisites = true;                         // CheckClient: the search checks the parties' requisites
     bool markExported = false;                           // FColor1: every exported order gets the colour marker below
     int marker = 0;                                      // Color1: that colour marker
+    ExchangeFormats formats;                             // FormatVersion and the section FormatVersions
 
     bool operator==(const ClientBankSettings &) const = default;
 };
@@ -24,7 +49,7 @@ QString clientBankSettingsPath(const QString &dataFolder);
 // The settings kept in the data folder; a key that is missing (or no file at all) takes its default.
 ClientBankSettings readClientBankSettings(const QString &dataFolder);
 
-// Keeps all six settings in the data folder; false when the file could not be written.
+// Keeps all the settings in the data folder; false when the file could not be written.
 bool writeClientBankSettings(const QString &dataFolder, const ClientBankSettings &settings);
 
 // The period a new search starts with: the working date less daysBefore to it plus daysAfter.

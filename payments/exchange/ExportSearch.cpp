@@ -1,5 +1,6 @@
 #include "payments/exchange/ExportSearch.h"
 
+#include "payments/OrderRuleCheck.h"
 #include "payments/PaymentOrderRemark.h"
 #include "payments/PlatPrintCheck.h"
 #include "payments/RememberedCodeDirectory.h"
@@ -37,6 +38,8 @@ public:
     const Record &row() const { return mRow; }
     const Record *payer() const { return mPayer; }
     const Record *payee() const { return mPayee; }
+    const QString &purpose() const { return mPurpose; }
+    const QString &paymentKind() const { return mPaymentKind; }
 
     void build(const Record &order)
     {
@@ -54,9 +57,9 @@ public:
         mRow.setInteger(DRE::ZAKAZ, order.integer(PLA::QU1));
         mRow.setInteger(DRE::COLOR, order.integer(PLA::COLOR));
         mRow.setInteger(DRE::SERVICE, order.integer(PLA::ACTION));
-        const QString purpose = preparedPurpose(PaymentOrderRemark::split(order.text(PLA::REMARK_1)).purpose,
-                                                order.decimal(PLA::S1), mTaxes);
-        mRow.setText(DRE::REMARK, cutTo(DRE::REMARK, purpose));
+        mPurpose = preparedPurpose(PaymentOrderRemark::split(order.text(PLA::REMARK_1)).purpose, order.decimal(PLA::S1), mTaxes);
+        mPaymentKind = mLookups.paymentKindName(order.integer(PLA::CHEM_VID));
+        mRow.setText(DRE::REMARK, cutTo(DRE::REMARK, mPurpose));
         mRow.setText(DRE::NVID, cutTo(DRE::NVID, mLookups.projectName(order.integer(PLA::VID))));
         mPayer = mLookups.counterparty(order.integer(PLA::PAY));
         mPayee = mLookups.counterparty(order.integer(PLA::POTREB));
@@ -70,6 +73,8 @@ private:
     Record mRow;
     const Record *mPayer = nullptr;
     const Record *mPayee = nullptr;
+    QString mPurpose;
+    QString mPaymentKind;
 };
 
 bool passesCheck(Table &numbers, const Record &order, const RowBuilder &builder, bool enabled,
@@ -82,6 +87,7 @@ bool passesCheck(Table &numbers, const Record &order, const RowBuilder &builder,
     checked.number = static_cast<int>(order.integer(PLA::NOMER));
     checked.partiesRequired = true;
     const Record &row = builder.row();
+    checked.ruleProblems = orderRuleProblems(orderRuleFacts(order, builder.payee(), builder.paymentKind(), builder.purpose()));
     const PrintCheckServices check {services.banks, services.budgetCodes,
                                     [&numbers, &order] { return reusedNumberDate(numbers, order); },
                                     [&row, &services](const QString &question) { return services.ask(row, question); }};

@@ -128,6 +128,7 @@ OrderFormValues fillOrderForm(const OrderPrintData &order, const OrderPrintSetti
     fillParty(values, order.payer, true);
     fillParty(values, order.payee, false);
     values[OperationKind] = kPaymentOrderOperation;
+    values[IncomeType] = order.incomeType.trimmed();
     values[PaymentCode] = order.paymentCode.trimmed();
     values[DueDate] = printedDueDate(order.dueDate, settings.dateFormat);
     values[Priority] = order.priority == 0 ? QString() : QString::number(order.priority);

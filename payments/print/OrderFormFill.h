@@ -45,6 +45,7 @@ struct OrderPrintData {
     Decimal amount;
     PaymentOrderRemark remark; // the purpose with its placeholders expanded, and the budget indicators
     QString paymentCode;     // PLA:ERASE_2
+    QString incomeType;      // PLA:NAZ_PL
     DayNumber dueDate = kNoDate;
     int priority = 0;
     OrderPrintParty payer;

@@ -162,6 +162,7 @@ enum class OrderFormField {
     PayeeAccount,     // 17
     Payee,            // 16
     OperationKind,    // 18
+    IncomeType,       // 20
     PaymentCode,      // 22
     DueDate,          // 19
     Priority,         // 21
@@ -186,6 +187,8 @@ inline constexpr double kTitlePoints = 12.0;
 inline constexpr double kBudgetRowPoints = 9.0;
 inline constexpr double kNotePoints = 8.0;
 inline constexpr double kMinValuePoints = 7.0;
+// A UIN of 25 digits goes into the narrow cell of field 22 on two lines of a smaller size.
+inline constexpr double kMinCodePoints = 5.0;
 
 // Where a value goes: the cell it owns, how it sits in it, whether it may take several lines.
 struct ValueCell {
@@ -195,6 +198,7 @@ struct ValueCell {
     bool wraps = false;
     double points = kValuePoints;
     bool bold = false;
+    double minPoints = kMinValuePoints;
 };
 
 using enum OrderFormField;
@@ -223,7 +227,8 @@ inline constexpr std::array kValueCells{
     ValueCell{PayeeAccount, {115, 100, 65, 5}, kLeftMiddle},
     ValueCell{Payee, {0, 105, 100, 20}, kLeftTop, true},
     ValueCell{OperationKind, {115, 115, 20, 5}, kLeftMiddle},
-    ValueCell{PaymentCode, {115, 125, 20, 5}, kLeftMiddle},
+    ValueCell{IncomeType, {115, 120, 20, 5}, kLeftMiddle},
+    ValueCell{PaymentCode, {115, 125, 20, 5}, kLeftMiddle, true, kValuePoints, false, kMinCodePoints},
     ValueCell{DueDate, {155, 115, 25, 5}, kLeftMiddle},
     ValueCell{Priority, {155, 120, 25, 5}, kLeftMiddle},
     ValueCell{BudgetCode, {0, 130, 45, 5}, kCentre, false, kBudgetRowPoints},

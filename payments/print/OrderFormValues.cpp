@@ -17,7 +17,7 @@ std::vector<OrderFormField> placeOrderValues(ReportPage &page, const OrderFormVa
         ReportFont font{fontFamily, cell.points};
         font.bold = cell.bold;
         const QRectF area = textArea(cell.cell);
-        if (const auto fitted = fitText(text, font, area.size(), kMinValuePoints, cell.wraps))
+        if (const auto fitted = fitText(text, font, area.size(), cell.minPoints, cell.wraps))
             placeText(page, area, *fitted, cell.alignment, colour);
         else
             leftOut.push_back(cell.field);

@@ -1,5 +1,6 @@
 #include "payments/print/OrderPrintSource.h"
 
+#include "payments/OrderRuleCheck.h"
 #include "payments/VariantTaxes.h"
 #include "payments/exchange/OrderLookups.h"
 #include "store/Fields.h"
@@ -65,6 +66,7 @@ OrderToPrint readOrderToPrint(const Record &order, OrderLookups &lookups, const 
     data.remark = PaymentOrderRemark::split(order.text(PLA::REMARK_1));
     data.remark.purpose = ExpandPurpose(data.remark.purpose, data.amount, variant.taxes);
     data.paymentCode = order.text(PLA::ERASE_2);
+    data.incomeType = order.text(PLA::NAZ_PL);
     data.dueDate = static_cast<DayNumber>(order.integer(PLA::SR1));
     data.priority = intOf(order, PLA::QU1);
     const Record *payer = lookups.counterparty(order.integer(PLA::PAY));
@@ -76,6 +78,7 @@ OrderToPrint readOrderToPrint(const Record &order, OrderLookups &lookups, const 
     read.check.payee = printCheckParty(payee);
     read.check.budgetCode = data.remark.indicator(BudgetIndicator::BudgetCode);
     read.check.number = data.number;
+    read.check.ruleProblems = orderRuleProblems(orderRuleFacts(order, payee, data.kind, data.remark.purpose));
     read.copies = std::max(1, intOf(order, PLA::KE));
     read.payeeMail = payee ? payee->text(CLI::EMAIL).trimmed() : QString();
     return read;

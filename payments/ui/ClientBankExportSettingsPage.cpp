@@ -5,6 +5,7 @@
 #include "framework/MessageRequests.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +46,11 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
     mDaysAfter = daysField(u"daysAfter"_s, u"Увеличить период от текущей даты"_s, this);
     mCheckRequisites = new QCheckBox(u"&Проверять банковские реквизиты контрагентов"_s, this);
     mCheckRequisites->setObjectName(u"checkRequisites"_s);
+    mFormat = new QComboBox(this);
+    mFormat->setObjectName(u"formatVersion"_s);
+    for (ExchangeFormat format : {ExchangeFormat::V102, ExchangeFormat::V103})
+        mFormat->addItem(exchangeFormatText(format), static_cast<int>(format));
+    mFormat->setToolTip(u"Версия формата 1CClientBankExchange: 1.03 передает код вида дохода (поле 20)"_s);
     mFileName = new QLineEdit(this);
     mFileName->setObjectName(u"fileName"_s);
     mFileName->setMaxLength(kFileNameLength);
@@ -82,6 +88,7 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
     form->addRow(u"&Уменьшить период от текущей даты:"_s, mDaysBefore);
     form->addRow(u"У&величить период от текущей даты:"_s, mDaysAfter);
     form->addRow(mCheckRequisites);
+    form->addRow(u"Версия формата о&бмена:"_s, mFormat);
     auto *fileCaption = new QLabel(u"Наименование &файла обмена"_s, this);
     fileCaption->setBuddy(mFileName);
     auto *layout = new QVBoxLayout(this);
@@ -108,8 +115,10 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
 
 ClientBankSettings ClientBankExportSettingsPage::settings() const
 {
+    ExchangeFormats formats = mFormats;
+    formats.common = static_cast<ExchangeFormat>(mFormat->currentData().toInt());
     return {mDaysBefore->value(), mDaysAfter->value(), mFileName->text(), mCheckRequisites->isChecked(),
-            mMarkExported->isChecked(), mMarker->value()};
+            mMarkExported->isChecked(), mMarker->value(), formats};
 }
 
 void ClientBankExportSettingsPage::show(const ClientBankSettings &settings)
@@ -120,6 +129,8 @@ void ClientBankExportSettingsPage::show(const ClientBankSettings &settings)
     mFileName->setText(settings.fileName);
     mMarkExported->setChecked(settings.markExported);
     mMarker->setValue(settings.marker);
+    mFormats = settings.formats;
+    mFormat->setCurrentIndex(mFormat->findData(static_cast<int>(settings.formats.common)));
     showMarker();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,8 @@ private:
     QSpinBox *mDaysBefore;
     QSpinBox *mDaysAfter;
     QCheckBox *mCheckRequisites;
+    QComboBox *mFormat;
+    ExchangeFormats mFormats; // the versions of single accounts are kept as the file holds them
     QLineEdit *mFileName;
     QCheckBox *mMarkExported;
     QSpinBox *mMarker;

@@ -462,7 +462,7 @@ void ClientBankExportWindow::exportOrders()
         return;
     const ClientBankSettings settings = mSettings->settings();
     ClientBankExport request {mPeriod->period(), mServices.settings.dates.today, mServices.timeOfDay(),
-                              mServices.settings.taxes, std::nullopt};
+                              mServices.settings.taxes, std::nullopt, settings.formats};
     if (settings.markExported)
         request.marker = settings.marker;
     auto outcome = std::make_shared<ExportOutcome>();

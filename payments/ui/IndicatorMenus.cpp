@@ -1,5 +1,7 @@
 #include "payments/ui/IndicatorMenus.h"
 
+#include "shell/rules/PaymentRules.h"
+
 #include <QLineEdit>
 #include <QMenu>
 
@@ -15,9 +17,8 @@ struct Choice {
     QString code;
 };
 
-QMenu *menuOf(const std::vector<Choice> &choices, QLineEdit *target, QWidget *parent)
+void fillMenu(QMenu *menu, const std::vector<Choice> &choices, QLineEdit *target)
 {
-    auto *menu = new QMenu(parent);
     for (const Choice &choice : choices) {
         if (choice.text.isEmpty()) {
             menu->addSeparator();
@@ -31,6 +32,12 @@ QMenu *menuOf(const std::vector<Choice> &choices, QLineEdit *target, QWidget *pa
     }
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Отменить"));
+}
+
+QMenu *menuOf(const std::vector<Choice> &choices, QLineEdit *target, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    fillMenu(menu, choices, target);
     return menu;
 }
 
@@ -57,14 +64,17 @@ QMenu *basisMenu(QLineEdit *target, QWidget *parent)
                   target, parent);
 }
 
-QMenu *paymentTypeMenu(QLineEdit *target, QWidget *parent)
+QMenu *paymentTypeMenu(QLineEdit *target, const std::function<QDate()> &orderDate, QWidget *parent)
 {
-    return menuOf({
-                      {QStringLiteral("ПЕ - уплата пени"), QStringLiteral("ПЕ")},
-                      {QStringLiteral("ПЦ - уплата процентов"), QStringLiteral("ПЦ")},
-                      {QStringLiteral("0  - на усмотрение налоговых органов"), QStringLiteral("0")},
-                  },
-                  target, parent);
+    auto *menu = new QMenu(parent);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, target, orderDate] {
+        std::vector<Choice> choices;
+        for (const FieldCode &row : codesInForce(paymentTypeValues(), orderDate()))
+            choices.push_back({row.code.toString() + QStringLiteral(" - ") + row.meaning.toString(), row.code.toString()});
+        menu->clear();
+        fillMenu(menu, choices, target);
+    });
+    return menu;
 }
 
 } // namespace kovrida

@@ -11,6 +11,8 @@
 #include "output/ui/DateField.h"
 #include "payments/PaymentOrder.h"
 #include "payments/PurposeTemplate.h"
+#include "payments/RequisiteChecks.h"
+#include "payments/SingleTaxOrder.h"
 #include "payments/ui/CounterpartyBox.h"
 #include "payments/ui/IndicatorMenus.h"
 #include "payments/ui/OrderDateDrag.h"
@@ -197,8 +199,17 @@ QWidget *PlatForm::createDocumentTab()
     auto *priority = pictureField(PLA::QU1, QStringLiteral("Очередность"), QStringLiteral("n_2"));
     labelled(QStringLiteral("&Очередность"), priority, row({priority}));
     labelled(QStringLiteral("С&рок платежа"), mDueDate->editor(), row({mDueDate}));
-    auto *code = pictureField(PLA::ERASE_2, QStringLiteral("Код"), QStringLiteral("@s10"));
+    auto *code = pictureField(PLA::ERASE_2, QStringLiteral("Код"), QStringLiteral("@s25"));
+    code->setObjectName(QStringLiteral("code"));
+    code->setToolTip(QStringLiteral("УИН (20 или 25 цифр), 0 - платеж в бюджет без УИН"));
     labelled(QStringLiteral("&Код"), code, row({code}));
+    // Field 20 matters only for income paid to a person; the row shows for such a payee (showPayee()).
+    mIncomeType = pictureField(PLA::NAZ_PL, QStringLiteral("Наз. пл."), QStringLiteral("@s1"));
+    mIncomeType->setObjectName(QStringLiteral("incomeType"));
+    mIncomeType->setToolTip(QStringLiteral("Код вида дохода: 1 - с ограничением удержаний, 2 - без взыскания, 3 - взыскиваются только алименты"));
+    mIncomeTypeRow = row({mIncomeType});
+    labelled(QStringLiteral("На&з. пл."), mIncomeType, mIncomeTypeRow);
+    mDocumentFields = fields;
     auto *copies = pictureField(PLA::KE, QStringLiteral("Кол-во экземпляров"), QStringLiteral("n_3"));
     labelled(QStringLiteral("&Кол-во экземпляров"), copies, row({copies}));
 
@@ -220,6 +231,9 @@ QLayout *PlatForm::createPurpose()
     mPurposeCount = new QLabel(this);
     mTemplateButton = new QPushButton(QStringLiteral("&Шаблон"), this);
     mTemplateButton->setToolTip(QStringLiteral("Выбрать шаблон назначения платежа"));
+    mSingleTaxButton = new QPushButton(QStringLiteral("&ЕНП"), this);
+    mSingleTaxButton->setObjectName(QStringLiteral("singleTaxButton"));
+    mSingleTaxButton->setToolTip(QStringLiteral("Единый налоговый платеж: получатель, КБК и показатели в один шаг"));
     mClearButton = new QPushButton(QStringLiteral("О&чистить"), this);
     mClearButton->setToolTip(QStringLiteral("Удалить назначение платежа"));
     mVatButton = new QPushButton(QStringLiteral(" В т.ч. НДС от суммы"), this);
@@ -230,7 +244,8 @@ QLayout *PlatForm::createPurpose()
     auto *label = new QLabel(QStringLiteral("Н&азначение платежа"), this);
     label->setBuddy(mPurpose);
     auto *buttons = new QHBoxLayout;
-    for (QWidget *widget : {static_cast<QWidget *>(mTemplateButton), static_cast<QWidget *>(mClearButton),
+    for (QWidget *widget : {static_cast<QWidget *>(mTemplateButton), static_cast<QWidget *>(mSingleTaxButton),
+                            static_cast<QWidget *>(mClearButton),
                             static_cast<QWidget *>(mVatButton), static_cast<QWidget *>(mVatRate),
                             static_cast<QWidget *>(new QLabel(QStringLiteral("%"), this))})
         buttons->addWidget(widget);
@@ -421,9 +436,11 @@ void PlatForm::connectActions()
     connect(mPayerNumber, &QLineEdit::editingFinished, this, [this] { takeTypedNumber(mPayerNumber, PLA::PAY); });
     connect(mTemplateButton, &QPushButton::clicked, this, &PlatForm::insertTemplate);
     connect(mClearButton, &QPushButton::clicked, this, &PlatForm::clearPurpose);
+    connect(mSingleTaxButton, &QPushButton::clicked, this, &PlatForm::makeSingleTaxPayment);
     connect(mVatButton, &QPushButton::clicked, this, &PlatForm::addVatLine);
     indicatorButton(BudgetIndicator::Basis)->setMenu(basisMenu(indicatorField(BudgetIndicator::Basis), this));
-    indicatorButton(BudgetIndicator::PaymentType)->setMenu(paymentTypeMenu(indicatorField(BudgetIndicator::PaymentType), this));
+    const auto orderDate = [this] { return dateFromDayNumber(static_cast<DayNumber>(mPlat.record().integer(PLA::DATEX))); };
+    indicatorButton(BudgetIndicator::PaymentType)->setMenu(paymentTypeMenu(indicatorField(BudgetIndicator::PaymentType), orderDate, this));
     for (BudgetIndicator which : {BudgetIndicator::Basis, BudgetIndicator::PaymentType})
         indicatorButton(which)->setPopupMode(QToolButton::InstantPopup);
     connect(indicatorButton(BudgetIndicator::TaxPeriod), &QToolButton::clicked, this, &PlatForm::askTaxPeriod);
@@ -506,7 +523,10 @@ void PlatForm::showClient(CounterpartyBox *box, QLineEdit *numberField, std::int
 
 void PlatForm::showPayee()
 {
-    showClient(mPayeeBox, mPayeeNumber, mPlat.record().integer(PLA::POTREB));
+    const std::int64_t number = mPlat.record().integer(PLA::POTREB);
+    const std::optional<Record> payee = client(number);
+    showClient(mPayeeBox, mPayeeNumber, number);
+    mDocumentFields->setRowVisible(mIncomeTypeRow, payee && isPersonPayee(payee->text(CLI::INN), payee->text(CLI::COUNT1)));
 }
 
 void PlatForm::showPayer()
@@ -631,6 +651,29 @@ void PlatForm::insertTemplate()
     mEditor.insertTemplate(*chosen, mSettings.taxes);
     showPurpose();
     mPurpose->setFocus();
+}
+
+void PlatForm::makeSingleTaxPayment()
+{
+    if (!mDate->takeEntry())
+        return;
+    if (const QLineEdit *unread = collect()) {
+        mBinding.warnUnread(unread);
+        return;
+    }
+    const SingleTaxPayment *payment = mEditor.singleTaxPayment();
+    if (!payment) {
+        ask(PaymentOrderEditor::noSingleTaxPaymentNotice());
+        return;
+    }
+    const auto payee = treasuryPayee(*mClients, *payment);
+    if (!payee) {
+        mContext.messages.report(mClients->error());
+        return;
+    }
+    mEditor.makeSingleTaxPayment(*payee, *payment);
+    load();
+    mAmount->setFocus();
 }
 
 void PlatForm::clearPurpose()

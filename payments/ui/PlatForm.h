@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -100,6 +101,7 @@ private:
     void choosePayer();
     void takeTypedNumber(QLineEdit *field, Field orderField);
     void insertTemplate();
+    void makeSingleTaxPayment();
     void clearPurpose();
     void addVatLine();
     void askBasisOrType(BudgetIndicator which);
@@ -144,6 +146,10 @@ private:
     QPlainTextEdit *mPurpose = nullptr;
     QLabel *mPurposeCount = nullptr;
     QPushButton *mTemplateButton = nullptr;
+    QPushButton *mSingleTaxButton = nullptr;
+    QLineEdit *mIncomeType = nullptr;
+    QWidget *mIncomeTypeRow = nullptr; // the row of the form that shows or hides with it
+    QFormLayout *mDocumentFields = nullptr;
     QPushButton *mClearButton = nullptr;
     QPushButton *mVatButton = nullptr;
     QLineEdit *mVatRate = nullptr;

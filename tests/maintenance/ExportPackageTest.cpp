@@ -187,7 +187,7 @@ TEST_F(ExportPackageTest, WritesEveryKindOfRecordIntoItsSlots)
     EXPECT_EQ(variant.integer(SAV::LONG_13), 1);
     EXPECT_EQ(variant.integer(SAV::LONG_15), 7);
     EXPECT_EQ(variant.integer(SAV::LONG_16), 1);
-    EXPECT_EQ(variant.real(SAV::REAL_05), 18.0);
+    EXPECT_EQ(variant.real(SAV::REAL_05), 22.0); // the general VAT rate a new variant takes
     EXPECT_EQ(variant.integer(SAV::BYTE_20), 4);
     EXPECT_EQ(variant.integer(SAV::BYTE_27), 1);
     EXPECT_EQ(variant.integer(SAV::BYTE_29), 2);

@@ -27,7 +27,7 @@ TEST(NewDatabase, StarterRecordsAreAddedOnce)
 
     auto setup = openTable(*store.session, "SetUp");
     EXPECT_EQ(rows(*setup, {"AUTOX", "CURRENTX", "NAME", "PROJECT", "KE", "FORMATS", "CASSATION", "DOPOLN", "PERIOD", "NDS", "NAME_NALOG_2"}),
-              QStringList{u"1|1|Текущая настройка|1|1|4|1||91|18|в т.ч. НДС"_s});
+              QStringList{u"1|1|Текущая настройка|1|1|4|1||91|22|в т.ч. НДС"_s});
     auto kinds = openTable(*store.session, "CVid");
     EXPECT_EQ(rows(*kinds, {"NUMBER", "NAME"}), (QStringList{u"1|Предприятия"_s, u"2|Клиенты"_s, u"3|Поставщики"_s}));
     auto clients = openTable(*store.session, "Clients");

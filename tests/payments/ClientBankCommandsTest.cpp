@@ -57,8 +57,25 @@ TEST_F(ClientBankCommandsTest, WritesTheOrdersThatPassAndTellsTheProblems)
                           u"Платёжка № 3 от 08.03.2024: В документе не указано предприятие-плательщик или его карточка удалена !\n"
                           u"Платёжка № 3 от 08.03.2024: В банковских реквизитах контрагента: ООО \"Дальний банк\" "
                           u"Обнаружена ошибка: Неизвестный банк (см. справочник БИК)\n"_s);
-    ASSERT_EQ(fixture.exportOrders(path(u"window.txt"_s), {good, treasury}).written, 2);
+    // Without settings in the data folder the file is of version 1.03, as new settings write it.
+    ASSERT_EQ(fixture.exportOrders(path(u"window.txt"_s), {good, treasury}, std::nullopt, ExchangeFormat::V103).written, 2);
     EXPECT_EQ(readBytes(path()), readBytes(path(u"window.txt"_s)));
+}
+
+TEST_F(ClientBankCommandsTest, FormatVersionOptionWinsOverTheSettings)
+{
+    add(1, fixture.enterprise, fixture.supplier);
+    for (const QString version : {u"1.02"_s, u"1.03"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        const test::CommandRun result = run({u"--out"_s, path(), u"--format-version"_s, version});
+        ASSERT_EQ(result.exitCode, kExitOk) << result.err.toStdString();
+        const QStringList lines = test::exchangeLines(readBytes(path()));
+        EXPECT_TRUE(lines.contains(u"ВерсияФормата="_s + version));
+        EXPECT_EQ(lines.filter(u"КодНазПлатежа="_s).size(), version == u"1.03"_s ? 1 : 0);
+    }
+    const test::CommandRun refused = run({u"--out"_s, path(), u"--format-version"_s, u"1.04"_s});
+    EXPECT_EQ(refused.exitCode, kExitBadUsage);
+    EXPECT_TRUE(refused.err.contains(u"Неверная версия формата"_s)) << refused.err.toStdString();
 }
 
 TEST_F(ClientBankCommandsTest, StrictRefusesOnAnyProblemAndWritesNothing)

@@ -65,9 +65,9 @@ QStringList documentLines(const QStringList &lines, int index)
 // A store with the parties of the exchange and the orders each test adds.
 struct Exchange {
     // Adds the orders and exports them all, in that order, to out.txt; the lines written.
-    QStringList exportLines(const std::vector<ExchangeOrder> &orders)
+    QStringList exportLines(const std::vector<ExchangeOrder> &orders, ExchangeFormat format = ExchangeFormat::V102)
     {
-        outcome = fixture.exportOrders(path(), add(orders));
+        outcome = fixture.exportOrders(path(), add(orders), std::nullopt, format);
         EXPECT_EQ(outcome.failure, ExportFailure::None);
         return exchangeLines(readBytes(path()));
     }
@@ -109,6 +109,7 @@ TEST(ClientBankExport, FilesMatchTheExpectedBytes)
     struct Case {
         const char *golden;
         std::function<std::vector<ExchangeOrder>(Exchange &)> orders;
+        ExchangeFormat format = ExchangeFormat::V102;
     };
     const Case cases[] = {
         {"purpose.txt",
@@ -132,11 +133,23 @@ TEST(ClientBankExport, FilesMatchTheExpectedBytes)
              large.kopecks = 123456705;
              return std::vector {large, x.budget(0)};
          }},
+        // Version 1.03: the single tax payment made in one step, a salary with its income-type code and a
+        // payment with a UIN of 25 digits.
+        {"format103.txt",
+         [](Exchange &x) {
+             ExchangeFixture &f = x.fixture;
+             ExchangeOrder salary = x.plain(f.enterprise, f.person, u"Заработная плата за февраль 2024 г. НДС не облагается"_s);
+             salary.incomeType = u"1"_s;
+             ExchangeOrder fine = x.plain(f.enterprise, f.treasury, u"Штраф по постановлению № 12"_s);
+             fine.code = u"0865690702931375858471951"_s;
+             return std::vector {f.singleTaxOrder(kMarch8, 16), salary, fine};
+         },
+         ExchangeFormat::V103},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.golden);
         Exchange exchange;
-        exchange.exportLines(c.orders(exchange));
+        exchange.exportLines(c.orders(exchange), c.format);
         const QByteArray expected = readBytes(test::goldenExchangeFile(QString::fromLatin1(c.golden)));
         const QByteArray actual = readBytes(exchange.path());
         if (actual != expected) {

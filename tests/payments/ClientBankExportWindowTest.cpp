@@ -328,7 +328,8 @@ TEST_F(ClientBankExportWindowTest, SettingsTabShowsAndSaves)
     button(u"save"_s)->click();
     EXPECT_TRUE(fixture.store.wasShown(u" Настройка операции успешно сохранена !"_s));
     const ClientBankSettings saved = readClientBankSettings(fixture.store.folder.path());
-    EXPECT_EQ(saved, (ClientBankSettings {3, 2, u"C:\\temp\\new.txt"_s, true, true, 4}));
+    // Settings kept before the version could be chosen go on writing 1.02.
+    EXPECT_EQ(saved, (ClientBankSettings {3, 2, u"C:\\temp\\new.txt"_s, true, true, 4, {ExchangeFormat::V102, {}}}));
 }
 
 } // namespace

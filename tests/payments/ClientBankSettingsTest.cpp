@@ -21,17 +21,20 @@ TEST(ClientBankSettings, MissingFileGivesTheDefaults)
     EXPECT_TRUE(settings.checkRequisites);
     EXPECT_FALSE(settings.markExported);
     EXPECT_EQ(settings.marker, 0);
+    EXPECT_EQ(settings.formats.forAccount(u"40702810938000000001"_s), ExchangeFormat::V103); // new settings write 1.03
 }
 
 TEST(ClientBankSettings, KeptInTheDataFolderAndReadBack)
 {
     test::TempFolder folder;
-    const ClientBankSettings saved {3, 0, u"D:\\Банк\\выгрузка.txt"_s, false, true, 12};
+    const ClientBankSettings saved {3, 0, u"D:\\Банк\\выгрузка.txt"_s, false, true, 12,
+                                    {ExchangeFormat::V102, {{u"40702810938000000001"_s, ExchangeFormat::V103}}}};
     ASSERT_TRUE(writeClientBankSettings(folder.path(), saved));
     EXPECT_EQ(readClientBankSettings(folder.path()), saved);
     const QString text = QString::fromUtf8(test::readBytes(folder.file(u"CB_KVRD.ini"_s)));
     EXPECT_TRUE(text.contains(u"[SetSoft]"_s)) << text.toStdString();
-    for (const QString &line : {u"MinusD=3"_s, u"PlusD=0"_s, u"CheckClient=0"_s, u"FColor1=1"_s, u"Color1=12"_s})
+    for (const QString &line : {u"MinusD=3"_s, u"PlusD=0"_s, u"CheckClient=0"_s, u"FColor1=1"_s, u"Color1=12"_s,
+                                u"FormatVersion=1.02"_s, u"[FormatVersions]\n40702810938000000001=1.03"_s})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
 }
 
@@ -44,6 +47,8 @@ TEST(ClientBankSettings, KeyMissingFromTheFileTakesItsDefault)
     EXPECT_EQ(settings.daysAfter, 1);
     EXPECT_TRUE(settings.markExported);
     EXPECT_TRUE(settings.checkRequisites);
+    // Settings kept before the version could be chosen go on writing 1.02.
+    EXPECT_EQ(settings.formats.forAccount(u"40702810938000000001"_s), ExchangeFormat::V102);
 }
 
 // A file another program wrote holds Windows paths with single backslashes, perhaps in Windows-1251:

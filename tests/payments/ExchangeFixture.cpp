@@ -1,6 +1,9 @@
 #include "tests/payments/ExchangeFixture.h"
 
+#include "payments/SingleTaxOrder.h"
 #include "shell/SettingsVariants.h"
+#include "shell/rules/PaymentRules.h"
+#include "store/Dictionary.h"
 #include "store/Cp1251.h"
 #include "store/Fields.h"
 
@@ -85,6 +88,7 @@ std::int64_t ExchangeFixture::addOrder(const ExchangeOrder &order)
     record.setInteger(PLA::STATUS, order.status);
     record.setInteger(PLA::QU1, order.priority);
     record.setText(PLA::ERASE_2, order.code);
+    record.setText(PLA::NAZ_PL, order.incomeType);
     record.setInteger(PLA::CHEM_VID, order.paymentKind);
     record.setInteger(PLA::ERASE_3, order.paymentKind == 0 ? 1 : 0);
     record.setInteger(PLA::D_BANK, order.posted);
@@ -96,6 +100,25 @@ std::int64_t ExchangeFixture::addOrder(const ExchangeOrder &order)
         EXPECT_TRUE(plat->put());
     }
     return number;
+}
+
+ExchangeOrder ExchangeFixture::singleTaxOrder(DayNumber date, std::int64_t number)
+{
+    const SingleTaxPayment *payment = singleTaxPayment(dateFromDayNumber(date));
+    EXPECT_NE(payment, nullptr);
+    auto clients = openTable(*store.session, "Clients");
+    const auto payee = treasuryPayee(*clients, *payment);
+    EXPECT_TRUE(payee) << clients->error().driverText.toStdString();
+    Record record(tableDef("Plat"));
+    PaymentOrderRemark remark;
+    makeSingleTaxOrder(record, remark, payee.value_or(0), *payment);
+    ExchangeOrder order = simpleOrder(date, number, enterprise, record.integer(PLA::POTREB), remark.purpose);
+    order.indicators = remark.indicators;
+    order.status = record.integer(PLA::STATUS);
+    order.priority = record.integer(PLA::QU1);
+    order.code = record.text(PLA::ERASE_2);
+    order.paymentKind = electronic;
+    return order;
 }
 
 std::int64_t ExchangeFixture::marker(std::int64_t order)
@@ -123,9 +146,9 @@ void ExchangeFixture::addCurrentVariant(const std::function<void(Record &variant
 }
 
 ExportOutcome ExchangeFixture::exportOrders(const QString &fileName, const std::vector<std::int64_t> &orders,
-                                            std::optional<int> marker)
+                                            std::optional<int> marker, ExchangeFormat format)
 {
-    return exportToClientBank(*store.session, fileName, orders, {kPeriod, kWorkingDay, kTime, {}, marker});
+    return exportToClientBank(*store.session, fileName, orders, {kPeriod, kWorkingDay, kTime, {}, marker, {format, {}}});
 }
 
 QStringList exchangeLines(const QByteArray &bytes)

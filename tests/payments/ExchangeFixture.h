@@ -29,6 +29,7 @@ struct ExchangeOrder {
     std::int64_t status = 0;
     std::int64_t priority = 5;
     QString code;                  // PLA:ERASE_2
+    QString incomeType;            // PLA:NAZ_PL
     std::int64_t paymentKind = 0;
     DayNumber posted = kNoDate;    // PLA:D_BANK
     std::int64_t marker = 0;       // PLA:COLOR
@@ -46,6 +47,9 @@ struct ExchangeFixture {
 
     // The order added; its record number (PLA:NUMBER).
     std::int64_t addOrder(const ExchangeOrder &order);
+    // A single tax payment of the enterprise on `date` made in one step, as the order form makes it
+    // (the Treasury card found or added), paid electronically, of a rouble a number.
+    ExchangeOrder singleTaxOrder(DayNumber date, std::int64_t number);
     // The colour marker of an order as stored.
     std::int64_t marker(std::int64_t order);
     void removeCounterparty(std::int64_t number);
@@ -54,7 +58,7 @@ struct ExchangeFixture {
 
     // The export of these orders to `fileName` on the fixture's clock and period.
     ExportOutcome exportOrders(const QString &fileName, const std::vector<std::int64_t> &orders,
-                               std::optional<int> marker = std::nullopt);
+                               std::optional<int> marker = std::nullopt, ExchangeFormat format = ExchangeFormat::V102);
 
     CounterpartyFixture parties;
     StoreFixture &store = parties.store;

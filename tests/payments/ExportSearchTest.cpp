@@ -138,6 +138,20 @@ TEST_F(ExportSearchTest, CheckKnowsTheTreasuryAndAsksAboutAnUnknownBank)
                                        u" Неизвестный банк (см. справочник БИК)|| Продолжить подготовку документа к печати ?"_s}));
 }
 
+// The single tax payment made in one step goes out with the real Treasury requisites and no question;
+// one sent to another treasury account is asked about.
+TEST_F(ExportSearchTest, SingleTaxPaymentPassesEveryCheckOnlyToItsTreasuryAccount)
+{
+    fixture.addOrder(fixture.singleTaxOrder(march(8), 1));
+    ExchangeOrder elsewhere = fixture.singleTaxOrder(march(8), 2);
+    elsewhere.payee = fixture.treasury;
+    fixture.addOrder(elsewhere);
+    EXPECT_EQ(numbers(search()), (std::vector<std::int64_t> {1, 2}));
+    ASSERT_EQ(questions.size(), 1) << questions.join(u'\n').toStdString();
+    EXPECT_EQ(questions[0], u"2:  В документе:| Единый налоговый платеж (КБК 18201061201010000510) перечисляется на счет "
+                            u"03100643000000018500 в БИК 017003983 (Казначейство России (ФНС России))|| Продолжить подготовку документа к печати ?"_s);
+}
+
 TEST_F(ExportSearchTest, CheckTurnedOffAsksNothingAndPicksAll)
 {
     add(march(8), 1, fixture.enterprise, 0);

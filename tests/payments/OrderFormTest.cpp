@@ -43,6 +43,7 @@ OrderPrintData budgetOrder()
                                QStringLiteral("МС.09.2026"), QStringLiteral("ДЕК-2026/15"), QStringLiteral("30.09.2026"),
                                QStringLiteral("НС")};
     order.paymentCode = QStringLiteral("0");
+    order.incomeType = QStringLiteral("1");
     order.dueDate = dayNumberFromDate(QDate(2026, 10, 10));
     order.priority = 5;
     order.payer = {QStringLiteral("ООО «Ромашка»"), QStringLiteral("7707083893"), QStringLiteral("773601001"),
@@ -262,6 +263,24 @@ TEST(OrderForm, TheBlankCarriesItsCaptionsInTheirCellsAndItsLines)
     }
 }
 
+// A UIN of 25 digits does not fit the narrow cell of field 22 on one line: it is printed whole on two.
+TEST(OrderForm, AUinOfTwentyFiveDigitsIsPrintedWholeInItsCell)
+{
+    const QString uin = QStringLiteral("0865690702931375858471951");
+    OrderFormValues values = fullOrder();
+    values[PaymentCode] = uin;
+    std::vector<OrderFormField> leftOut;
+    const Report report = orderReport(values, &leftOut);
+    EXPECT_TRUE(leftOut.empty());
+    test::TempFolder folder;
+    QString printed;
+    for (const PdfWord &word : printedWords(report, folder.file(QStringLiteral("order.pdf")))) {
+        if (cellInPoints(PaymentCode).contains(word.box))
+            printed += word.text;
+    }
+    EXPECT_EQ(printed, uin);
+}
+
 TEST(OrderForm, AValueThatCannotFitIsReportedAndNotPrinted)
 {
     const struct {
@@ -271,7 +290,7 @@ TEST(OrderForm, AValueThatCannotFitIsReportedAndNotPrinted)
         {Payee, QString(QStringLiteral("Государственное унитарное предприятие Заполярья ")).repeated(12)},
         // Line breaks the user typed are kept, so that many short lines can outgrow the box.
         {Purpose, QString(QStringLiteral("Перечисление по договору займа\r\n")).repeated(12)},
-        {PaymentCode, QStringLiteral("18810177260000123456")},
+        {PaymentCode, QString(60, QLatin1Char('7'))}, // far beyond the 25 digits of a UIN
         {Title, QStringLiteral("ПЛАТЕЖНОЕ  ПОРУЧЕНИЕ  №  ") + QString(40, QLatin1Char('9'))},
     };
     for (const auto &each : cases) {

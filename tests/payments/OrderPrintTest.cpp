@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -171,6 +172,37 @@ TEST_F(OrderPrintTest, PurposeIsPrintedWithItsPlaceholdersExpanded)
     EXPECT_FALSE(text.contains(u'$'));
 }
 
+// The single tax payment made in one step prints with the real Treasury requisites and no question; the
+// whole UIN of 25 digits is printed in field 22.
+TEST_F(OrderPrintTest, SingleTaxPaymentAndALongUinPrintWithoutAQuestion)
+{
+    const std::int64_t singleTax = fixture.addOrder(fixture.singleTaxOrder(kDay, 21));
+    const QString uin = u"0865690702931375858471951"_s;
+    const std::int64_t fine = add(kDay, 22, [&uin](Record &order) { order.setText(PLA::ERASE_2, uin); }, fixture.treasury);
+    const OrderPrint printed = print({0, ExchangeFixture::kPeriod}, false);
+    ASSERT_EQ(printed.orders.size(), 2u);
+    EXPECT_EQ(printed.orders[0].id, singleTax);
+    EXPECT_EQ(printed.orders[1].id, fine);
+    for (const PrintedOrder &order : printed.orders) {
+        EXPECT_TRUE(order.questions.isEmpty()) << order.questions.join(u'\n').toStdString();
+        EXPECT_TRUE(order.printed) << order.unfit.toStdString();
+    }
+    ASSERT_EQ(printed.report.pages.size(), 2u);
+    const QString text = pageText(printed.report.pages[0]);
+    for (const QString &value : {u"Казначейство России (ФНС России)"_s, u"18201061201010000510"_s, u"7727406020"_s,
+                                 u"770801001"_s, u"017003983"_s, u"40102810445370000059"_s, u"03100643000000018500"_s})
+        EXPECT_TRUE(text.contains(value)) << value.toStdString();
+    // The two lines of field 22 are written one after the other.
+    QString written;
+    for (const PageItem &item : printed.report.pages[1].items()) {
+        if (const auto *line = std::get_if<PageText>(&item))
+            written += line->text;
+    }
+    EXPECT_TRUE(written.contains(uin)) << pageText(printed.report.pages[1]).toStdString();
+    QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
+    pageImage(printed.report.pages[1], 100).save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/order-uin.png"));
+}
+
 // The texts, lines and frames of the form take the font and colour of the report's choice.
 TEST_F(OrderPrintTest, FormIsDrawnInTheChosenFontAndColour)
 {
@@ -210,8 +242,12 @@ TEST_F(OrderPrintTest, TextThatCannotFitIsReportedAndItsOrderNotPrinted)
 
     result = run(period);
     ASSERT_EQ(result.exitCode, kExitOk) << result.err.toStdString();
-    EXPECT_EQ(result.err, u"Платёжка № 2 от 10.03.2024: Документ не напечатан: даже самым мелким шрифтом на бланке "
-                          u"не помещается «Назначение платежа» !\n"_s);
+    // The purpose is also too long for an electronic order, which the check tells first.
+    EXPECT_EQ(result.err.count(u'\n'), 2) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith(u"Платёжка № 2 от 10.03.2024: В документе: Назначение платежа длиннее 210 символов"_s))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(u"Платёжка № 2 от 10.03.2024: Документ не напечатан: даже самым мелким шрифтом на бланке "
+                                    u"не помещается «Назначение платежа» !\n"_s));
     EXPECT_TRUE(test::pdfInfo(path()).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
     EXPECT_FALSE(test::pdfText(path()).contains(u"займа"_s));
 }

@@ -186,6 +186,20 @@ TEST_F(PaymentOrderEditorTest, VatLineNeedsAnAmountAndIsAddedOnYes)
     EXPECT_EQ(step.message.text, u" Для расчета НДС указана неверная ставка налога !"_s);
 }
 
+TEST_F(PaymentOrderEditorTest, AVatRateNoLongerInForceIsPointedOutBeforeTheLineIsAdded)
+{
+    storeOrder(12000);
+    PaymentOrderEditor editor(*mPlat, FormRequest::Change, mDefaults, kWorkingDay);
+    editor.record().setInteger(PLA::DATEX, day(2026, 2, 10));
+    auto step = editor.vatLineStep();
+    ASSERT_TRUE(step.asksToAdd);
+    EXPECT_EQ(step.message.text, u" Ставка НДС 20.00 % не действует на дату документа (общая ставка - 22.00 %).||"
+                                 u" Все равно добавить в назначение платежа строку:|В том числе НДС: 20 % на сумму 20-00 руб."_s);
+    editor.setVatRate(*Decimal::parse("22", 2));
+    step = editor.vatLineStep();
+    EXPECT_EQ(step.message.text, u" Добавить в назначение платежа строку:|В том числе НДС: 22 % на сумму 21-64 руб."_s);
+}
+
 TEST_F(PaymentOrderEditorTest, TemplateIsExpandedForTheOrdersAmount)
 {
     storeOrder(118000);

@@ -37,6 +37,9 @@ TEST(PaymentsCommands, ChecksWritesAndRefusesBadUsage)
         {u"check account 03100643000000017300 004525988"_s, 0, {}, false},
         {u"check corr 30101810400000000225 044525225"_s, 0, {}, false},
         {u"check corr 30101810400000000225 044583001"_s, 1, u"Для РКЦ указан корр. счет\n"_s, false},
+        {u"check uin 0865690702931375858471951"_s, 0, {}, false},
+        {u"check uin 36426212997220033228"_s, 1, u"Ошибка в контрольном разряде УИН\n"_s, false},
+        {u"check uin"_s, 2, {}, true},
         {u"words 21.21"_s, 0, u"Двадцать один рубль 21 копейка.\n"_s, false},
         {u"words 500,00 --no-zero-kopecks --no-point"_s, 0, u"Пятьсот рублей\n"_s, false},
         {u"format 1234567.89 5"_s, 0, u"1,234,567.89\n"_s, false},
@@ -80,9 +83,9 @@ TEST(PaymentsCommands, ExpandsPlaceholdersWithTheTaxesOfANewVariant)
         QString amount;
         QString out;
     } cases[] = {
-        // Tax 1 "НДС" 18 % is charged on top, tax 2 "в т.ч. НДС" 18 % is contained in the amount.
-        {u"В том числе НДС $Проц_1$ $Сумма_1_12345$= руб."_s, u"1180.00"_s, u"В том числе НДС 18.00 % 212,40= руб.\n"_s},
-        {u"$Имя_налога_2_12345$ $Проц_2$ равен $Сумма_2_12345$= руб."_s, u"1180"_s, u"в т.ч. НДС 18.00 % равен 180,00= руб.\n"_s},
+        // Tax 1 "НДС" at today's 22 % is charged on top, tax 2 "в т.ч. НДС" 22 % is contained in the amount.
+        {u"В том числе НДС $Проц_1$ $Сумма_1_12345$= руб."_s, u"1220.00"_s, u"В том числе НДС 22.00 % 268,40= руб.\n"_s},
+        {u"$Имя_налога_2_12345$ $Проц_2$ равен $Сумма_2_12345$= руб."_s, u"1220"_s, u"в т.ч. НДС 22.00 % равен 220,00= руб.\n"_s},
         {u"  Налог $Имя_налога_3_12345$$Проц_3$$Сумма_3_12345$  "_s, u"100"_s, u"Налог\n"_s},
     };
     for (const auto &c : cases) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,6 +348,76 @@ TEST_F(PlatFormTest, BasisMenuPutsItsCode)
     EXPECT_EQ(child<QLineEdit>(*form, u"basis"_s)->text(), u"ТР"_s);
     actions.back()->trigger(); // "&Отменить"
     EXPECT_EQ(child<QLineEdit>(*form, u"basis"_s)->text(), u"ТР"_s);
+}
+
+// One press makes the order a single tax payment: the Treasury card added once and taken as the payee,
+// the purpose, the status and the budget indicators filled; the amount and the payer stay.
+TEST_F(PlatFormTest, SingleTaxButtonMakesTheOrderASingleTaxPaymentInOneStep)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    child<DateField>(*form, u"date"_s)->setDate(day(2026, 4, 28));
+    QTest::mouseClick(child<QPushButton>(*form, u"singleTaxButton"_s), Qt::LeftButton);
+    EXPECT_TRUE(store.box.shown().empty()) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(shownName(*form, u"payee"_s), u"Казначейство России (ФНС России)"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"budgetCode"_s)->text(), u"18201061201010000510"_s);
+    EXPECT_EQ(child<QLineEdit>(*form, u"paymentType"_s)->text(), QString());
+    QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
+    form->grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/order-single-tax.png"));
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
+
+    const auto order = stored(1);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->integer(PLA::POTREB), 4); // the card added after the three of the test
+    EXPECT_EQ(order->integer(PLA::STATUS), 1);
+    EXPECT_EQ(order->integer(PLA::PAY), 1);
+    EXPECT_EQ(order->decimal(PLA::S1), amount("1000.00"));
+    EXPECT_EQ(order->text(PLA::ERASE_2), u"0"_s);
+    const PaymentOrderRemark remark = remarkOf(*order);
+    EXPECT_EQ(remark.purpose, u"Единый налоговый платеж"_s);
+    for (BudgetIndicator which : {BudgetIndicator::Oktmo, BudgetIndicator::Basis, BudgetIndicator::TaxPeriod,
+                                  BudgetIndicator::DocumentNumber, BudgetIndicator::DocumentDate})
+        EXPECT_EQ(remark.indicator(which), u"0"_s);
+
+    // A second single tax payment finds the card instead of adding another.
+    auto again = open(FormRequest::Change);
+    QTest::mouseClick(child<QPushButton>(*again, u"singleTaxButton"_s), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(*again, u"payeeNumber"_s)->text(), u"4"_s);
+    EXPECT_EQ(clients->records(), 4);
+}
+
+// The income-type code shows only for a payee who is a person (12-digit INN or a person's account) and is
+// kept with the order.
+TEST_F(PlatFormTest, IncomeTypeCodeShowsForAPersonPayeeAndIsKept)
+{
+    clients->prime();
+    clients->record().setText(CLI::PAY_1, u"Иванов Иван Иванович"_s);
+    clients->record().setText(CLI::INN, u"500100732259"_s);
+    ASSERT_TRUE(clients->addNumbered());
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    auto *incomeType = child<QLineEdit>(*form, u"incomeType"_s);
+    EXPECT_FALSE(incomeType->isVisibleTo(form.get()));
+    retype(child<QLineEdit>(*form, u"payeeNumber"_s), u"4"_s);
+    QTest::keyClick(child<QLineEdit>(*form, u"payeeNumber"_s), Qt::Key_Tab);
+    ASSERT_TRUE(incomeType->isVisibleTo(form.get()));
+    retype(incomeType, u"1"_s);
+    retype(child<QLineEdit>(*form, u"code"_s), u"0865690702931375858471951"_s);
+    QTest::mouseClick(child<QPushButton>(*form, u"ok"_s), Qt::LeftButton);
+    const auto order = stored(1);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->text(PLA::NAZ_PL), u"1"_s);
+    EXPECT_EQ(order->text(PLA::ERASE_2), u"0865690702931375858471951"_s);
+}
+
+TEST_F(PlatFormTest, SingleTaxButtonRefusesAnOrderDatedBeforeTheSingleTaxPayment)
+{
+    storeOrder();
+    auto form = open(FormRequest::Change);
+    child<DateField>(*form, u"date"_s)->setDate(day(2022, 12, 30));
+    QTest::mouseClick(child<QPushButton>(*form, u"singleTaxButton"_s), Qt::LeftButton);
+    EXPECT_TRUE(store.wasShown(u"единого налогового платежа еще нет"_s)) << store.shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(shownName(*form, u"payee"_s), u"ООО Получатель"_s);
 }
 
 TEST_F(PlatFormTest, TemplateChosenInTheListIsAddedAndExpanded)

@@ -112,6 +112,21 @@ TEST_F(PlatPrintCheckTest, NoToThePayerStopsEverythingAfterIt)
     EXPECT_EQ(mSearches, 0);
 }
 
+TEST_F(PlatPrintCheckTest, RulesOfTheDateAreAskedAboutBeforeTheNumberAndNoStops)
+{
+    mOrder.ruleProblems = {u"Первое"_s, u"Второе"_s};
+    mReusedOn = QDate(2026, 3, 5);
+    EXPECT_TRUE(check());
+    ASSERT_EQ(mQuestions.size(), 3);
+    EXPECT_EQ(mQuestions[0], u" В документе:| Первое"_s + kClosing);
+    EXPECT_EQ(mQuestions[1], u" В документе:| Второе"_s + kClosing);
+
+    mQuestions.clear();
+    mAnswers = {false};
+    EXPECT_FALSE(check());
+    EXPECT_EQ(mQuestions.size(), 1);
+}
+
 TEST_F(PlatPrintCheckTest, NoToTheReusedNumberStops)
 {
     mReusedOn = QDate(2023, 12, 31);
@@ -172,6 +187,7 @@ TEST_F(PlatPrintCheckTest, BudgetCodeMustBeTwentyDigitsFromTheDirectory)
         {"letter", u"1821010201001100011O"_s, true, u" ошибочен. Код КБК должен состоять только из цифр !"_s},
         {"unknown", u"18210102010011000999"_s, true, u" ошибочен или отсутствует в справочнике кодов бюджета !"_s},
         {"unknown, directory not loaded", u"18210102010011000999"_s, false, {}},
+        {"the single tax payment, absent from the directory", u"18201061201010000510"_s, true, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

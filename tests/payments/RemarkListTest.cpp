@@ -117,9 +117,9 @@ TEST_F(RemarkListTest, TheStarterTemplatesComputeWhatTheirNamesSay)
         QString example;
     };
     const Case cases[] = {
-        {"НДС в том числе в сумме платежа", u"В том числе НДС 18.00 % 180,00= руб."_s},
+        {"НДС в том числе в сумме платежа", u"В том числе НДС 22.00 % 212,79= руб."_s},
         // The example shows the non-breaking space as a plain one.
-        {"НДС сверху от суммы платежа", u"НДС из расчета 18.00 % равен 212,40= руб."_s},
+        {"НДС сверху от суммы платежа", u"НДС из расчета 22.00 % равен 259,60= руб."_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

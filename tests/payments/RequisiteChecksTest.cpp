@@ -224,6 +224,62 @@ TEST(CheckAccount, MessagesKeepTheirLetters)
     EXPECT_EQ(CheckCorrAccount(u"3010"_s, kBankBik)->at(2), QChar(kCyrillicEs));
 }
 
+TEST(CheckUIN, AcceptsBothLengthsAndBothPassesOfTheCheckDigit)
+{
+    const QString digits = u"УИН должен состоять из цифр"_s;
+    const QString length = u"УИН должен быть 20- или 25-значным"_s;
+    const QString zeros = u"УИН не может состоять из одних нулей"_s;
+    const QString key = u"Ошибка в контрольном разряде УИН"_s;
+    const struct {
+        const char *name;
+        QString uin;
+        std::optional<QString> error;
+    } cases[] = {
+        {"empty: an ordinary payment", u""_s, std::nullopt},
+        {"0: a budget payment without UIN", u"0"_s, std::nullopt},
+        {"20 digits, first pass", u"36426212997220033229"_s, std::nullopt},
+        {"20 digits, second pass", u"90951454752772040565"_s, std::nullopt},
+        {"20 digits, both passes 10 give 0", u"94580730215736819300"_s, std::nullopt},
+        {"25 digits, first pass", u"0865690702931375858471951"_s, std::nullopt},
+        {"25 digits, second pass", u"0126030093756733434885354"_s, std::nullopt},
+        {"25 digits, both passes 10 give 0", u"6775180860263117329653450"_s, std::nullopt},
+        {"blanks around", u"  36426212997220033229 "_s, std::nullopt},
+        {"20 digits, wrong check digit", u"36426212997220033228"_s, key},
+        {"second pass taken for the first", u"90951454752772040560"_s, key},
+        {"25 digits, wrong check digit", u"0865690702931375858471952"_s, key},
+        {"all zeros, 20", u"00000000000000000000"_s, zeros},
+        {"all zeros, 25", u"0000000000000000000000000"_s, zeros},
+        {"21 digits", u"364262129972200332290"_s, length},
+        {"a lone 1", u"1"_s, length},
+        {"letter", u"3642621299722003322A"_s, digits},
+        {"inner blank", u"3642621299 7220033229"_s, digits},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckUIN(c.uin), c.error);
+    }
+}
+
+TEST(IsPersonPayee, ByTwelveDigitInnOrPersonsAccount)
+{
+    const struct {
+        QString inn;
+        QString account;
+        bool person;
+    } cases[] = {
+        {u"500100732259"_s, kAccount, true},
+        {u""_s, u"40817810099910004312"_s, true},
+        {u""_s, u"42301810000000000001"_s, true},
+        {u"7707083893"_s, kAccount, false},
+        {u""_s, u""_s, false},
+        {u"F500100732"_s, u"40702810938000000001"_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.inn + u' ' + c.account).toStdString());
+        EXPECT_EQ(isPersonPayee(c.inn, c.account), c.person);
+    }
+}
+
 TEST(IsCashSettlementCentre, LooksAtTheLastThreeDigits)
 {
     const std::pair<QString, bool> cases[] = {

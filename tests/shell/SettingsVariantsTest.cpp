@@ -103,9 +103,10 @@ TEST_F(SettingsVariantsTest, NewVariantHasTheDefaultsAndIsNotCurrent)
     EXPECT_EQ(variant.integer(SET::AUTOX), 2);
     EXPECT_EQ(variant.integer(SET::CURRENTX), 0);
     EXPECT_EQ(variant.text(SET::NAME), u"Вариант настройки программы"_s);
-    EXPECT_EQ(variant.real(SET::NDS), 18.0);
-    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_1), 18.0);
-    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_2), 18.0);
+    // The general VAT rate of today (22 % from 2026).
+    EXPECT_EQ(variant.real(SET::NDS), 22.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_1), 22.0);
+    EXPECT_EQ(variant.real(SET::PROCENT_NALOG_2), 22.0);
     EXPECT_EQ(variant.text(SET::NAME_NALOG_1), u"НДС"_s);
     EXPECT_EQ(variant.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
     EXPECT_EQ(variant.integer(SET::PERIOD), kPeriodYear);

@@ -135,7 +135,7 @@ TEST_F(SettingsWindowsTest, InsertGivesANewVariantTheDefaultsAndLeavesItNotCurre
     ASSERT_TRUE(test::waitFor([&] { return list->activeForm() == nullptr; }));
     const Record added = variant(2);
     EXPECT_EQ(added.text(SET::NAME), u"Вариант настройки программы"_s);
-    EXPECT_DOUBLE_EQ(added.real(SET::NDS), 18);
+    EXPECT_DOUBLE_EQ(added.real(SET::NDS), 22);
     EXPECT_EQ(added.text(SET::NAME_NALOG_1), u"НДС"_s);
     EXPECT_EQ(added.text(SET::NAME_NALOG_2), u"в т.ч. НДС"_s);
     EXPECT_EQ(added.integer(SET::PERIOD), 91);
