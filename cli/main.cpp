@@ -40,16 +40,11 @@ constexpr auto kUsage =
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
-    "  check-inn N [--date ДД.ММ.ГГГГ] | check-update [--download ФАЙЛ]
-"
-    "  check inn|kpp|account|corr|uin ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА
-"
-    "  report-sample --pages N --out ФАЙЛ
-"
-    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--format-version 1.02|1.03] [--strict]
-"
-    "  import-statement ФАЙЛ
-"
+    "  check-inn N [--date ДД.ММ.ГГГГ] | check-update [--download ФАЙЛ]\n"
+    "  check inn|kpp|account|corr|uin ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
+    "  report-sample --pages N --out ФАЙЛ\n"
+    "  export-cb --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--marker N] [--format-version 1.02|1.03] [--strict]\n"
+    "  import-statement ФАЙЛ\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ [--tab 1..6] [--search ТЕКСТ] [--counterparty N] [--project N] [--json]\n"
     "  orders --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --total all|posted|unposted|statement|counterparty N|project N\n"
     "  print --order N [--year ГГГГ] | --id НОМЕР | --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--strict] [--qr]\n"

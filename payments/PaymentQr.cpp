@@ -30,7 +30,6 @@ constexpr QStringView kSeparators = u"|#;^~@";
 constexpr qsizetype kNameWidth = 160;
 constexpr qsizetype kBankNameWidth = 45;
 constexpr qsizetype kCodePurposeWidth = 210;
-constexpr qsizetype kUinWidth = 25;
 constexpr int kStatusDigits = 2;
 // Amounts of DECIMAL(13,2) at most: 13 digits of kopecks.
 constexpr qsizetype kSumDigits = 13;
@@ -129,9 +128,7 @@ public:
         check(u"DrawerStatus"_s, p.status.isEmpty() || isDigits(p.status, {kStatusDigits}) ? CheckResult()
                                                                                           : u"должен быть из двух цифр"_s);
         checkIndicators();
-        check(kUinKey, p.uin.isEmpty() || p.uin == kNone || (isNumeric(p.uin) && p.uin.size() <= kUinWidth)
-                           ? CheckResult()
-                           : u"должен состоять из цифр, не больше 25"_s);
+        check(kUinKey, p.uin.isEmpty() ? CheckResult() : CheckUIN(p.uin));
         return mProblems;
     }
 
