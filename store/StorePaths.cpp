@@ -19,4 +19,20 @@ QString StorePaths::filePath(DataFile file) const
     return QString();
 }
 
+bool StorePaths::onServer(DataFile file) const
+{
+    if (server.isEmpty())
+        return false;
+    switch (file) {
+    case DataFile::Plat:
+    case DataFile::CdKbk:
+    case DataFile::GrKbk:
+    case DataFile::RArchive: return true;
+    case DataFile::ListFormat:
+    case DataFile::Memory:
+    case DataFile::Chosen: break;
+    }
+    return false;
+}
+
 } // namespace kovrida
