@@ -21,8 +21,11 @@ QString StorePaths::filePath(DataFile file) const
 
 bool StorePaths::onServer(DataFile file) const
 {
-    if (server.isEmpty())
-        return false;
+    return !server.isEmpty() && keptInDataFolder(file);
+}
+
+bool keptInDataFolder(DataFile file)
+{
     switch (file) {
     case DataFile::Plat:
     case DataFile::CdKbk:

@@ -6,6 +6,10 @@
 
 namespace kovrida {
 
+// Whether the tables of the file are the data folder's (and so a server's, when one is named), not the
+// user's list layouts, a memory table or a file chosen when opened.
+bool keptInDataFolder(DataFile file);
+
 // Where the files of the tables are: the data folder holds plat.dat, CdKBK.dat, GrKBK.dat and
 // RArchive/RArchive.dat; the list layouts live in a per-user file elsewhere. With a server named,
 // the tables of the data folder's files live in its database instead (one schema a file), and the
