@@ -1,35 +1,22 @@
 // kovrida-cli over a PostgreSQL server: every command of the data takes --server as it takes --data,
 // and migrate copies a data folder into an empty server database once.
+#include "tests/support/CliProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace kovrida {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using CliRun = test::CommandRun;
 
 class ServerCommandsTest : public ::testing::Test {
 protected:
-    CliRun cli(const QStringList &args)
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path()); // the list-format file goes here
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(KOVRIDA_CLI), args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
+    CliRun cli(const QStringList &args) { return test::runCli(QStringLiteral(KOVRIDA_CLI), args, home.path()); }
 
     CliRun onServer(const QString &server, QStringList args) { return cli(QStringList{QStringLiteral("--server"), server} + args); }
     CliRun inFolder(QStringList args) { return cli(QStringList{QStringLiteral("--data"), data.path()} + args); }
