@@ -16,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QProcess>
 
 #include <memory>
@@ -78,7 +77,10 @@ void BM_Migration(benchmark::State &state)
     }
 }
 
-void BM_FirstScreen(benchmark::State &state)
+// Times `walk` over the orders of the benchmark's backend in a session of its own; `walk` says what
+// went wrong, nullptr when nothing did.
+template <typename Walk>
+void timeOrders(benchmark::State &state, Walk walk)
 {
     const auto backend = static_cast<Backend>(state.range(0));
     state.SetLabel(nameOf(backend));
@@ -86,46 +88,40 @@ void BM_FirstScreen(benchmark::State &state)
         const Stopwatch watch;
         Session session(pathsOf(backend), orderData().messages.storeHandlers());
         Table plat(session, tableDef("Plat"));
-        plat.open();
+        if (!plat.open())
+            state.SkipWithError("the orders cannot be opened");
+        if (const char *problem = walk(plat))
+            state.SkipWithError(problem);
+        state.SetIterationTime(watch.wall());
+    }
+}
+
+void BM_FirstScreen(benchmark::State &state)
+{
+    timeOrders(state, [](Table &plat) -> const char * {
         plat.set(plat.key("BY_DATE"));
         int rows = 0;
         while (rows < kScreenRows && plat.previous())
             ++rows;
-        if (rows != kScreenRows)
-            state.SkipWithError("the first screen is not full");
-        state.SetIterationTime(watch.wall());
-    }
+        return rows == kScreenRows ? nullptr : "the first screen is not full";
+    });
 }
 
 void BM_SearchOneInAThousand(benchmark::State &state)
 {
-    const auto backend = static_cast<Backend>(state.range(0));
-    state.SetLabel(nameOf(backend));
     const QString word = QString::fromUtf16(kRareWord);
-    for (auto _ : state) {
-        const Stopwatch watch;
-        Session session(pathsOf(backend), orderData().messages.storeHandlers());
-        Table plat(session, tableDef("Plat"));
-        plat.open();
+    timeOrders(state, [&word](Table &plat) -> const char * {
         plat.set(plat.key("BY_DATE"));
         int found = 0;
         while (plat.previous())
             found += plat.record().text(PLA::DOC_REM).contains(word, Qt::CaseInsensitive);
-        if (found != kOrders / kRareEvery)
-            state.SkipWithError("the search found other than one order in a thousand");
-        state.SetIterationTime(watch.wall());
-    }
+        return found == kOrders / kRareEvery ? nullptr : "the search found other than one order in a thousand";
+    });
 }
 
 void BM_TotalOfAPeriod(benchmark::State &state)
 {
-    const auto backend = static_cast<Backend>(state.range(0));
-    state.SetLabel(nameOf(backend));
-    for (auto _ : state) {
-        const Stopwatch watch;
-        Session session(pathsOf(backend), orderData().messages.storeHandlers());
-        Table plat(session, tableDef("Plat"));
-        plat.open();
+    timeOrders(state, [](Table &plat) -> const char * {
         plat.clear();
         plat.record().setInteger(PLA::DATEX, kPeriodStart);
         plat.setAt(plat.key("BY_DATE"));
@@ -136,10 +132,8 @@ void BM_TotalOfAPeriod(benchmark::State &state)
             ++orders;
         }
         benchmark::DoNotOptimize(kopecks);
-        if (orders != kExported)
-            state.SkipWithError("the period is not whole");
-        state.SetIterationTime(watch.wall());
-    }
+        return orders == kExported ? nullptr : "the period is not whole";
+    });
 }
 
 void BM_ExportTenThousandOrders(benchmark::State &state)
@@ -195,12 +189,3 @@ BENCHMARK(BM_EightWriters)->Arg(Folder)->Arg(Server)->Iterations(1)->UseManualTi
 
 } // namespace
 } // namespace kovrida
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
