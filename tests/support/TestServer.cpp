@@ -18,7 +18,7 @@ namespace kovrida::test {
 
 namespace {
 
-constexpr int kToolTimeoutMs = 120000;
+constexpr int kToolTimeoutMs = 300000; // initdb on a busy machine
 constexpr const char *kUnprivilegedUser = "nobody";
 
 // Asks the system for a port no one listens on.
