@@ -25,6 +25,19 @@
 namespace kovrida {
 namespace {
 
+// Shows the frame as the program does and keeps its picture in build/screenshots/`name`.
+QImage shownFrame(MainFrame &frame, const QString &name)
+{
+    frame.resize(1100, 640);
+    frame.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QImage picture = frame.grab().toImage();
+    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/") + name;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    EXPECT_TRUE(picture.save(file));
+    return picture;
+}
+
 // The program's own first start: the starter records on the working date.
 void starterRecords(Session &session)
 {
@@ -63,9 +76,7 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
 
     Procedures procedures;
     MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return 10; }});
-    frame.resize(1100, 640);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QImage picture = shownFrame(frame, QStringLiteral("frame.png"));
     EXPECT_EQ(frame.windowTitle(), caption);
     QStringList menus;
     for (QAction *menu : frame.menuBar()->actions())
@@ -74,10 +85,6 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
                                   QStringLiteral("Сп&равочники"), QStringLiteral("&Сервис"), QStringLiteral("&Окно"),
                                   QStringLiteral("Спра&вка")}));
 
-    const QImage picture = frame.grab().toImage();
-    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/frame.png");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    ASSERT_TRUE(picture.save(file));
     EXPECT_EQ(picture.size(), QSize(1100, 640));
     std::set<QRgb> colours;
     for (int x = 0; x < picture.width(); x += 7)
@@ -142,13 +149,8 @@ TEST(Startup, OnAServerTheNewBaseIsMadeThereOnceAndTheCaptionNamesTheServer)
 
     Procedures procedures;
     MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return 10; }});
-    frame.resize(1100, 640);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    shownFrame(frame, QStringLiteral("frame-server.png"));
     EXPECT_EQ(frame.windowTitle(), caption);
-    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/frame-server.png");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    EXPECT_TRUE(frame.grab().save(file));
 }
 
 } // namespace
