@@ -20,11 +20,6 @@ namespace {
 constexpr auto kUsage = "использование: kovrida-cli --data ПАПКА init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | "
                         "list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА";
 
-bool livesInDataFolder(const TableDef &def)
-{
-    return def.file != DataFile::Memory && def.file != DataFile::Chosen && def.file != DataFile::ListFormat;
-}
-
 // The table named by the command's first argument, when it is one kept in the data folder; otherwise
 // says why on `err` and gives nullptr.
 const TableDef *tableArgument(const QStringList &args, QTextStream &err)
@@ -39,7 +34,7 @@ const TableDef *tableArgument(const QStringList &args, QTextStream &err)
         err << "Нет таблицы " << name << Qt::endl;
         return nullptr;
     }
-    if (!livesInDataFolder(*def)) {
+    if (!keptInDataFolder(def->file)) {
         err << "Таблица " << name << " не хранится в папке данных" << Qt::endl;
         return nullptr;
     }
@@ -64,7 +59,7 @@ int init(Session &session, RecordMessages &messages, QTextStream &err)
         return kExitDataError;
     }
     for (const TableDef *def : allTables()) {
-        if (!livesInDataFolder(*def))
+        if (!keptInDataFolder(def->file))
             continue;
         Table table(session, *def);
         if (!table.open())

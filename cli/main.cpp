@@ -4,6 +4,7 @@
 #include "cli/DirectoriesCommands.h"
 #include "cli/ExitCode.h"
 #include "cli/InnCheckCommand.h"
+#include "cli/MigrateCommand.h"
 #include "cli/OrderCommands.h"
 #include "cli/PaymentsCommands.h"
 #include "cli/PrintCommands.h"
@@ -36,7 +37,8 @@
 namespace {
 
 constexpr auto kUsage =
-    "использование: kovrida-cli [--data ПАПКА] КОМАНДА ...\n"
+    "использование: kovrida-cli [--data ПАПКА] [--server URL] КОМАНДА ...\n"
+    "  migrate (с --data ПАПКА и --server URL: перенос папки данных в пустую базу сервера)\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
     "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
@@ -82,12 +84,16 @@ int main(int argc, char **argv)
 
     QStringList args = app.arguments().mid(1);
     std::optional<QString> dataFolder;
-    if (args.value(0) == QStringLiteral("--data")) {
+    QString server;
+    while (args.value(0) == QStringLiteral("--data") || args.value(0) == QStringLiteral("--server")) {
         if (args.size() < 2) {
             err << kUsage << Qt::endl;
             return kovrida::kExitBadUsage;
         }
-        dataFolder = args.at(1);
+        if (args.at(0) == QStringLiteral("--data"))
+            dataFolder = args.at(1);
+        else
+            server = args.at(1);
         args = args.mid(2);
     }
     const QString command = args.value(0);
@@ -112,8 +118,9 @@ int main(int argc, char **argv)
     const bool qr = kovrida::isQrCommand(command);
     const bool fillTemplate = kovrida::isTemplateCommand(command);
     const bool spreadsheet = kovrida::isSpreadsheetCommand(command);
-    if (!setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers && !statement
-        && !qr && !fillTemplate && !spreadsheet && !kovrida::isStoreCommand(command)) {
+    const bool migrate = command == QStringLiteral("migrate");
+    if (!migrate && !setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers
+        && !statement && !qr && !fillTemplate && !spreadsheet && !kovrida::isStoreCommand(command)) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -121,11 +128,15 @@ int main(int argc, char **argv)
     kovrida::ConsoleMessageBox box(err);
     kovrida::RecordMessages messages(box);
     const kovrida::DataFolder folder(dataFolder);
-    if (command != QStringLiteral("init") && !QDir(folder.path()).exists()) {
+    // On a server the data folder holds none of the tables; a migration needs it named and there.
+    if ((migrate || server.isEmpty()) && command != QStringLiteral("init") && !QDir(folder.path()).exists()) {
         err << "Нет папки данных " << folder.path() << Qt::endl;
         return kovrida::kExitBadUsage;
     }
-    kovrida::Session session({folder.path(), kovrida::listFormatFile(std::nullopt, box)}, messages.storeHandlers());
+    const kovrida::StorePaths paths{folder.path(), kovrida::listFormatFile(std::nullopt, box), server};
+    if (migrate)
+        return kovrida::runMigrateCommand(args, paths, dataFolder.has_value(), messages, out, err);
+    kovrida::Session session(paths, messages.storeHandlers());
     if (setup)
         return kovrida::runSetupCommand(args, session, out, err);
     if (importBik || clientsReport)

@@ -32,7 +32,7 @@ StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
     const StartupOptions options = StartupOptions::parse(arguments);
     const DataFolder data(options.dataFolder);
     QDir().mkpath(data.file(QStringLiteral("RArchive")));
-    return {{data.path(), listFormatFile(options.listFormatFolder, box)}, temporaryFolder(options.temporaryFolder)};
+    return {{data.path(), listFormatFile(options.listFormatFolder, box), options.server.value_or(QString())}, temporaryFolder(options.temporaryFolder)};
 }
 
 bool installQtTranslation()
@@ -48,7 +48,8 @@ QString openFrameData(const StartupContext &context, RecordMessages &messages, Q
                       const NewDatabaseMaker &createNewBase)
 {
     Session session(context.paths, messages.storeHandlers());
-    if (!QFileInfo::exists(context.paths.filePath(DataFile::Plat)))
+    // A server's database has no file to miss: an empty one is told apart by the new base itself.
+    if (!context.paths.server.isEmpty() || !QFileInfo::exists(context.paths.filePath(DataFile::Plat)))
         createNewBase(session);
 
     Table setup(session, tableDef("SetUp"));

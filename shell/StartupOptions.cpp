@@ -19,10 +19,10 @@ std::optional<QString> namedValue(const QStringList &arguments, const QString &n
     return std::nullopt;
 }
 
-// The folder after "--data"; nullopt without one.
-std::optional<QString> dataFolderValue(const QStringList &arguments)
+// The argument after `option` ("--data DIR"); nullopt without one.
+std::optional<QString> optionValue(const QStringList &arguments, const QString &option)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--data"));
+    const qsizetype at = arguments.indexOf(option);
     if (at < 0 || at + 1 >= arguments.size())
         return std::nullopt;
     return arguments.at(at + 1);
@@ -32,7 +32,8 @@ std::optional<QString> dataFolderValue(const QStringList &arguments)
 
 StartupOptions StartupOptions::parse(const QStringList &arguments)
 {
-    return {namedValue(arguments, kListFormatParameter), namedValue(arguments, kTemporaryParameter), dataFolderValue(arguments)};
+    return {namedValue(arguments, kListFormatParameter), namedValue(arguments, kTemporaryParameter),
+            optionValue(arguments, QStringLiteral("--data")), optionValue(arguments, QStringLiteral("--server"))};
 }
 
 } // namespace kovrida

@@ -13,6 +13,7 @@ struct StartupOptions {
     std::optional<QString> listFormatFolder;  // "FPATH": where the list-format file is kept
     std::optional<QString> temporaryFolder;   // "RAM": where temporary files go
     std::optional<QString> dataFolder;        // "--data DIR": the data folder, else the current folder
+    std::optional<QString> server;            // "--server URL": the PostgreSQL database the data live in
 
     // Reads the parameters from the program's arguments; other arguments are left for others.
     static StartupOptions parse(const QStringList &arguments);

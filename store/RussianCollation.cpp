@@ -285,6 +285,47 @@ int compareRussian(std::string_view a, std::string_view b, CaseRule rule) noexce
     return later.result(rule);
 }
 
+namespace {
+
+// A primary weight below this is written as one byte (the weight plus one, so never zero); a larger
+// one as kWidePrimary and three bytes of the weight, after every one-byte weight.
+constexpr std::uint32_t kNarrowPrimaries = 0xFE;
+constexpr unsigned char kWidePrimary = 0xFF;
+constexpr char kLevelEnd = 0;
+
+void appendPrimary(QByteArray &key, std::uint32_t primary)
+{
+    if (primary < kNarrowPrimaries) {
+        key.append(static_cast<char>(primary + 1));
+        return;
+    }
+    key.append(static_cast<char>(kWidePrimary));
+    key.append(static_cast<char>((primary >> 16) & 0xFF));
+    key.append(static_cast<char>((primary >> 8) & 0xFF));
+    key.append(static_cast<char>(primary & 0xFF));
+}
+
+} // namespace
+
+QByteArray russianSortKey(std::string_view text, CaseRule rule)
+{
+    const WeightTable &table = weightTable();
+    text = withoutTrailingBlanks(text);
+    QByteArray primary;
+    QByteArray secondary;
+    QByteArray tertiary;
+    for (std::size_t i = 0; i < text.size();) {
+        const Weights weights = table.of(readCharacter(text, i));
+        appendPrimary(primary, weights.primary);
+        secondary.append(static_cast<char>(weights.secondary + 1));
+        tertiary.append(static_cast<char>(weights.tertiary + 1));
+    }
+    QByteArray key = primary + kLevelEnd + secondary;
+    if (rule == CaseRule::Sensitive)
+        key += kLevelEnd + tertiary;
+    return key;
+}
+
 void registerRussianCollations(sqlite3 *db)
 {
     registerCollation(db, kRussianCollation, &collate<CaseRule::Sensitive>);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <string_view>
 
 struct sqlite3;
@@ -22,6 +24,12 @@ enum class CaseRule { Sensitive, Insensitive };
 // Characters Windows-1251 cannot write come after all others, by code point; a byte that is not
 // valid UTF-8 counts as U+FFFD. Never allocates, never throws; safe from any thread.
 int compareRussian(std::string_view a, std::string_view b, CaseRule rule) noexcept;
+
+// A byte string whose plain byte order (as memcmp, a shorter string first when it begins the longer)
+// is exactly the order compareRussian gives under the same rule, and which is equal for texts it
+// finds equal: the collation of an engine that compares only bytes. The levels follow one another,
+// each closed by a zero byte no weight is written as.
+QByteArray russianSortKey(std::string_view text, CaseRule rule);
 
 // The SQLite collation names: compareRussian with CaseRule::Sensitive and CaseRule::Insensitive.
 inline constexpr const char *kRussianCollation = "RU";

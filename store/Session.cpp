@@ -1,13 +1,14 @@
 #include "store/Session.h"
 
 #include "store/KeyRepair.h"
+#include "store/ServerConnection.h"
+#include "store/SqliteConnection.h"
 #include "store/RussianCollation.h"
 #include "store/TableSql.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -23,6 +24,11 @@ namespace {
 // interrupted write must be rolled back from its journal, 10 seconds.
 constexpr int kFirstOpenWaitMs = 1000;
 constexpr int kSecondOpenWaitMs = 10000;
+
+// The connection of a session on a server has no file of its own: its chosen and memory tables sit
+// beside an empty database in memory.
+constexpr const char *kNoMainFile = ":memory:";
+constexpr const char *kServerFilePrefix = "server:";
 
 StoreError driverError(ErrorCode code, const SQLite::Exception &e)
 {
@@ -80,7 +86,7 @@ const Session::OpenFile *Session::openTable(const TableDef &def, const QString &
         error = {ErrorCode::FileNotFound, 0, QStringLiteral("Не задано имя файла таблицы %1").arg(QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()))), {}};
         return nullptr;
     }
-    const OpenFile *file = openFile(def, path, error);
+    const OpenFile *file = mPaths.onServer(def.file) ? openOnServer(def, error) : openFile(def, path, error);
     if (!file)
         return nullptr;
     if (!ensureTable(def, *file, error)) {
@@ -90,19 +96,44 @@ const Session::OpenFile *Session::openTable(const TableDef &def, const QString &
     return file;
 }
 
+const Session::OpenFile *Session::openOnServer(const TableDef &def, StoreError &error)
+{
+    if (!mServer) {
+        // The local connection is opened first so that every transaction spans both from the start.
+        if (!openLocal(def, error))
+            return nullptr;
+        mServer = ServerConnection::open(mPaths.server, kTransactionWait, error);
+        if (!mServer) {
+            notify(StoreNotice::Kind::CannotOpen, def, error);
+            return nullptr;
+        }
+    }
+    const std::string schema = schemaFor(def);
+    return &mFiles.try_emplace(QString::fromLatin1(kServerFilePrefix) + QString::fromStdString(schema), OpenFile{schema, false, mServer.get()}).first->second;
+}
+
+bool Session::openLocal(const TableDef &def, StoreError &error)
+{
+    if (mLocal)
+        return true;
+    if (!mPaths.server.isEmpty())
+        return connect(def, QString::fromLatin1(kNoMainFile), "main", error);
+    // The connection lives on plat.dat, so a transaction over several files commits them together.
+    const QString mainPath = mPaths.filePath(DataFile::Plat);
+    if (!connect(def, mainPath, "main", error) || !checkKeys(def, mainPath, "main", error))
+        return false;
+    mFiles[mainPath] = {"main", sqlite3_db_readonly(mLocal->database().getHandle(), "main") == 1, mLocal.get()};
+    if (mFiles[mainPath].readOnly)
+        notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+    return true;
+}
+
 const Session::OpenFile *Session::openFile(const TableDef &def, const QString &path, StoreError &error)
 {
-    if (!mDb) {
-        // The connection lives on plat.dat, so a transaction over several files commits them together.
-        const QString mainPath = mPaths.filePath(DataFile::Plat);
-        if (!connect(def, mainPath, "main", error) || !checkKeys(def, mainPath, "main", error))
-            return nullptr;
-        mFiles[mainPath] = {"main", sqlite3_db_readonly(mDb->getHandle(), "main") == 1};
-        if (mFiles[mainPath].readOnly)
-            notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
-    }
+    if (!openLocal(def, error))
+        return nullptr;
     if (def.file == DataFile::Memory)
-        return &mFiles.try_emplace(QString(), OpenFile{"temp", false}).first->second;
+        return &mFiles.try_emplace(QString(), OpenFile{"temp", false, mLocal.get()}).first->second;
     if (auto it = mFiles.find(path); it != mFiles.end())
         return &it->second;
     if (def.file == DataFile::RArchive)
@@ -110,7 +141,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
     const std::string schema = schemaFor(def);
     if (!connect(def, path, schema, error) || !checkKeys(def, path, schema, error))
         return nullptr;
-    OpenFile file{schema, sqlite3_db_readonly(mDb->getHandle(), schema.c_str()) == 1};
+    OpenFile file{schema, sqlite3_db_readonly(mLocal->database().getHandle(), schema.c_str()) == 1, mLocal.get()};
     if (file.readOnly)
         notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
     return &mFiles.emplace(path, file).first->second;
@@ -131,29 +162,31 @@ bool Session::attempt(const QString &path, const std::string &schema, int busyTi
     const bool existed = QFileInfo::exists(path);
     try {
         if (schema == "main") {
-            mDb = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-            registerRussianCollations(mDb->getHandle());
+            auto database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+            registerRussianCollations(database->getHandle());
+            mLocal = std::make_unique<SqliteConnection>(std::move(database), kTransactionWait);
         } else {
-            SQLite::Statement attach(*mDb, "ATTACH DATABASE ? AS " + schema);
+            SQLite::Statement attach(mLocal->database(), "ATTACH DATABASE ? AS " + schema);
             attach.bind(1, path.toStdString());
             attach.exec();
         }
-        mDb->setBusyTimeout(busyTimeoutMs);
+        SQLite::Database &database = mLocal->database();
+        database.setBusyTimeout(busyTimeoutMs);
         // Reading the schema is the first real access: it meets locks and damaged headers.
-        mDb->execAndGet("SELECT count(*) FROM " + schema + ".sqlite_master");
-        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        database.execAndGet("SELECT count(*) FROM " + schema + ".sqlite_master");
+        database.setBusyTimeout(static_cast<int>(kTransactionWait.count()));
         return true;
     } catch (const SQLite::Exception &e) {
         const int code = e.getErrorCode();
         if (schema == "main")
-            mDb.reset();
-        else if (mDb)
-            mDb->tryExec("DETACH DATABASE " + schema);
+            mLocal.reset();
+        else if (mLocal)
+            mLocal->database().tryExec("DETACH DATABASE " + schema);
         if ((code == SQLITE_BUSY || code == SQLITE_LOCKED) && busyTimeoutMs < kSecondOpenWaitMs)
             return attempt(path, schema, kSecondOpenWaitMs, error);
         error = driverError(codeForOpenFailure(code, existed), e);
-        if (mDb)
-            mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
+        if (mLocal)
+            mLocal->database().setBusyTimeout(static_cast<int>(kTransactionWait.count()));
         return false;
     }
 }
@@ -162,7 +195,7 @@ bool Session::checkKeys(const TableDef &def, const QString &path, const std::str
 {
     if (!firstOpenInProcess(QFileInfo(path).absoluteFilePath()))
         return true;
-    const auto damage = findDamage(mDb->getHandle(), schema);
+    const auto damage = findDamage(mLocal->database().getHandle(), schema);
     if (!damage)
         return true;
     notify(StoreNotice::Kind::KeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
@@ -176,45 +209,63 @@ bool Session::checkKeys(const TableDef &def, const QString &path, const std::str
 
 bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError &error)
 {
-    const TableSql sql(def, file.schema);
+    Connection &connection = *file.connection;
+    const TableSql sql(def, file.schema, connection.dialect());
     const std::string name = file.schema + "." + std::string(def.innerName);
     if (mTablesReady.count(name))
         return true;
     try {
         // A file that has the table and its keys needs no write lock: a busy workstation does not keep
         // us waiting to learn that.
-        const int present = mDb->execAndGet(sql.countSchemaObjects()).getInt();
+        std::int64_t present = 0;
+        {
+            StatementUse count = connection.statement(sql.countSchemaObjects());
+            count->step();
+            present = count->integer(0);
+        }
         if (present == 0 && file.readOnly) {
             error = {ErrorCode::AccessDenied, 0, QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения"), {}};
             return false;
         }
         if (present != sql.schemaObjects() && !file.readOnly) {
             // Inside a transaction the schema change becomes part of it.
-            std::optional<SQLite::Transaction> transaction;
-            if (!inTransaction())
-                transaction.emplace(*mDb, SQLite::TransactionBehavior::IMMEDIATE);
-            mDb->exec(sql.createTable());
-            for (std::size_t k = 0; k < def.keys.size(); ++k)
-                mDb->exec(sql.key(static_cast<int>(k)).createIndex());
-            if (transaction)
-                transaction->commit();
+            const bool own = !connection.inTransaction();
+            if (own)
+                connection.begin(kTransactionWait);
+            try {
+                connection.prepareSchema(file.schema);
+                connection.execute(sql.createTable());
+                for (std::size_t k = 0; k < def.keys.size(); ++k)
+                    connection.execute(sql.key(static_cast<int>(k)).createIndex());
+                if (own)
+                    connection.commit();
+            } catch (const DriverFailure &) {
+                if (own)
+                    connection.rollback();
+                throw;
+            }
         }
-        if (!addMissingColumns(sql, file, error))
+        if (connection.dialect() == SqlDialect::Sqlite && !addMissingColumns(sql, file, error))
             return false;
-    } catch (const SQLite::Exception &e) {
-        error = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+    } catch (const DriverFailure &e) {
+        error = storeErrorOf(e);
         return false;
     }
     mTablesReady[name] = true;
     return true;
 }
 
+// A data file made by an earlier version gets the columns of the fields added since, with their
+// defaults, so that every record keeps its values.
 bool Session::addMissingColumns(const TableSql &sql, const OpenFile &file, StoreError &error)
 {
+    Connection &connection = *file.connection;
     std::set<std::string> present;
-    SQLite::Statement columns(*mDb, sql.selectColumnNames());
-    while (columns.executeStep())
-        present.insert(columns.getColumn(1).getString());
+    {
+        StatementUse columns = connection.statement(sql.selectColumnNames());
+        while (columns->step())
+            present.insert(columns->text(0).toStdString());
+    }
     std::vector<int> missing;
     for (int field : sql.columnFields()) {
         if (!present.count(std::string(sql.def().fields[static_cast<std::size_t>(field)].name)))
@@ -226,24 +277,20 @@ bool Session::addMissingColumns(const TableSql &sql, const OpenFile &file, Store
         error = {ErrorCode::AccessDenied, 0, QStringLiteral("Файл сделан прежней версией программы, а открыт только для чтения"), {}};
         return false;
     }
-    std::optional<SQLite::Transaction> transaction;
-    if (!inTransaction())
-        transaction.emplace(*mDb, SQLite::TransactionBehavior::IMMEDIATE);
-    for (int field : missing)
-        mDb->exec(sql.addColumn(field));
-    if (transaction)
-        transaction->commit();
+    const bool own = !connection.inTransaction();
+    if (own)
+        connection.begin(kTransactionWait);
+    try {
+        for (int field : missing)
+            connection.execute(sql.addColumn(field));
+        if (own)
+            connection.commit();
+    } catch (const DriverFailure &) {
+        if (own)
+            connection.rollback();
+        throw;
+    }
     return true;
-}
-
-SQLite::Statement &Session::statement(const std::string &sql)
-{
-    auto &cached = mStatements[sql];
-    if (!cached)
-        cached = std::make_unique<SQLite::Statement>(*mDb, sql);
-    cached->tryReset();
-    cached->clearBindings();
-    return *cached;
 }
 
 bool Session::releaseFile(const QString &path)
@@ -252,86 +299,114 @@ bool Session::releaseFile(const QString &path)
     if (it == mFiles.end() || it->second.schema.rfind("chosen", 0) != 0 || inTransaction())
         return false;
     const std::string prefix = it->second.schema + ".";
-    std::erase_if(mStatements, [&](const auto &entry) { return entry.first.find(prefix) != std::string::npos; });
+    mLocal->forgetStatements(prefix);
     std::erase_if(mTablesReady, [&](const auto &entry) { return entry.first.rfind(prefix, 0) == 0; });
-    if (mDb->tryExec("DETACH DATABASE " + it->second.schema) != SQLITE_OK)
+    if (mLocal->database().tryExec("DETACH DATABASE " + it->second.schema) != SQLITE_OK)
         return false;
     mFiles.erase(it);
     return true;
 }
 
+std::vector<Connection *> Session::connections() const
+{
+    std::vector<Connection *> open;
+    if (mServer)
+        open.push_back(mServer.get());
+    if (mLocal)
+        open.push_back(mLocal.get());
+    return open;
+}
+
 bool Session::inTransaction() const
 {
-    return mDb && sqlite3_get_autocommit(mDb->getHandle()) == 0;
+    for (Connection *connection : connections())
+        if (connection->inTransaction())
+            return true;
+    return false;
 }
 
 void Session::readTogether(const std::function<void()> &work)
 {
-    if (!mDb || inTransaction()) {
+    // A server keeps no file locks to take and let go; only the local files are held.
+    if (!mLocal || inTransaction()) {
         work();
         return;
     }
-    mDb->exec("BEGIN DEFERRED");
+    mLocal->execute("BEGIN DEFERRED");
     try {
         work();
     } catch (...) {
-        mDb->tryExec("ROLLBACK");
+        mLocal->rollback();
         throw;
     }
-    mDb->tryExec("COMMIT");
+    mLocal->rollback(); // nothing was written: letting go is all there is to do
 }
 
 bool Session::transaction(const std::function<bool()> &work, std::chrono::milliseconds wait)
 {
     mError = {};
-    if (!mDb) {
+    const std::vector<Connection *> open = connections();
+    if (open.empty()) {
         mError = {ErrorCode::FileNotOpen, 0, QStringLiteral("Ни одна таблица не открыта"), {}};
         return false;
     }
     const bool nested = inTransaction();
     const std::string savepoint = "part" + std::to_string(mSavepoints + 1);
-    const bool failedBefore = mWriteFailed;
-    try {
-        if (nested) {
-            mDb->exec("SAVEPOINT " + savepoint);
-            ++mSavepoints;
-        } else {
-            mDb->setBusyTimeout(static_cast<int>(wait.count()));
-            mDb->exec("BEGIN IMMEDIATE");
+    const auto undo = [&] {
+        for (Connection *connection : open) {
+            if (!nested) {
+                connection->rollback();
+                continue;
+            }
+            try {
+                connection->execute("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint);
+            } catch (const DriverFailure &) {
+                // the outer transaction is undone with it
+            }
         }
-    } catch (const SQLite::Exception &e) {
-        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
-        mError = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+    };
+    const bool failedBefore = mWriteFailed;
+    std::size_t begun = 0;
+    try {
+        for (; begun < open.size(); ++begun) {
+            if (nested)
+                open[begun]->execute("SAVEPOINT " + savepoint);
+            else
+                open[begun]->begin(wait);
+        }
+    } catch (const DriverFailure &e) {
+        for (std::size_t i = 0; i < begun; ++i)
+            nested ? open[i]->execute("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint) : open[i]->rollback();
+        mError = storeErrorOf(e);
         return false;
     }
+    if (nested)
+        ++mSavepoints;
     mWriteFailed = false;
     bool committed = false;
     try {
         committed = work() && !mWriteFailed;
-        if (committed)
-            mDb->exec(nested ? "RELEASE " + savepoint : std::string("COMMIT"));
-    } catch (const SQLite::Exception &e) {
-        mError = driverError(codeForOpenFailure(e.getErrorCode(), true), e);
+        for (std::size_t i = 0; committed && i < open.size(); ++i)
+            nested ? open[i]->execute("RELEASE " + savepoint) : open[i]->commit();
+    } catch (const DriverFailure &e) {
+        mError = storeErrorOf(e);
         committed = false;
     } catch (...) {
-        mDb->tryExec(nested ? "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint : std::string("ROLLBACK"));
+        undo();
         if (nested)
             --mSavepoints;
         else
             mWrittenInTransaction.clear();
         mWriteFailed = failedBefore;
-        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
         throw;
     }
     if (!committed) {
-        mDb->tryExec(nested ? "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint : std::string("ROLLBACK"));
+        undo();
         if (!mError)
             mError = {ErrorCode::DriverError, 0, QStringLiteral("Транзакция отменена: одна из записей не удалась"), {}};
     }
     if (nested)
         --mSavepoints;
-    else
-        mDb->setBusyTimeout(static_cast<int>(kTransactionWait.count()));
     mWriteFailed = failedBefore;
     if (!nested)
         tellWritten(committed);

@@ -14,14 +14,13 @@
 #include <optional>
 #include <set>
 #include <string>
-
-namespace SQLite {
-class Database;
-class Statement;
-} // namespace SQLite
+#include <vector>
 
 namespace kovrida {
 
+class Connection;
+class ServerConnection;
+class SqliteConnection;
 class Table;
 class TableSql;
 
@@ -34,6 +33,10 @@ class TableSql;
 //
 // The files use SQLite's rollback journal (journal_mode DELETE), which relies only on ordinary file
 // locks and so works on a shared network folder; the write-ahead log needs shared memory and does not.
+//
+// With a server in the paths, the tables of the data folder's files live in its database, one schema
+// a file, over a second connection; a transaction then spans both connections and commits the
+// server's part first.
 class Session {
 public:
     explicit Session(StorePaths paths, StoreHandlers handlers = {});
@@ -73,18 +76,20 @@ private:
     struct OpenFile {
         std::string schema;
         bool readOnly = false;
+        Connection *connection = nullptr;
     };
 
     // Opens (or creates) the file a table lives in and makes sure the table and its keys exist there.
     // Tells the handlers what it meets; nullptr when the table cannot be used.
     const OpenFile *openTable(const TableDef &def, const QString &chosenPath, StoreError &error);
-    SQLite::Statement &statement(const std::string &sql);
-    SQLite::Database &database() { return *mDb; }
     void noteWriteFailed() { mWriteFailed = true; }
     void noteWritten(const TableDef &def);
     void tellWritten(bool committed);
 
     const OpenFile *openFile(const TableDef &def, const QString &path, StoreError &error);
+    const OpenFile *openOnServer(const TableDef &def, StoreError &error);
+    bool openLocal(const TableDef &def, StoreError &error);
+    std::vector<Connection *> connections() const; // those open, the server's first
     bool connect(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
     bool attempt(const QString &path, const std::string &schema, int busyTimeoutMs, StoreError &error);
     bool checkKeys(const TableDef &def, const QString &path, const std::string &schema, StoreError &error);
@@ -97,10 +102,10 @@ private:
 
     StorePaths mPaths;
     StoreHandlers mHandlers;
-    std::unique_ptr<SQLite::Database> mDb;
-    std::map<QString, OpenFile> mFiles;                 // by file name ("" for the memory tables)
+    std::unique_ptr<SqliteConnection> mLocal;           // the files on this computer (or in the shared folder)
+    std::unique_ptr<ServerConnection> mServer;
+    std::map<QString, OpenFile> mFiles;                 // by file name ("" for the memory tables, "server:schema")
     std::map<std::string, bool> mTablesReady;           // "schema.inner name" whose table and keys exist
-    std::map<std::string, std::unique_ptr<SQLite::Statement>> mStatements;
     int mChosenFiles = 0;
     int mSavepoints = 0;
     bool mWriteFailed = false;

@@ -17,6 +17,9 @@ QString errorCodeText(ErrorCode code)
     case ErrorCode::BadValue: return QStringLiteral("Недопустимое значение поля");
     case ErrorCode::RecordChanged: return QStringLiteral("Запись изменена другой рабочей станцией");
     case ErrorCode::DriverError: return QStringLiteral("Ошибка файловой системы");
+    case ErrorCode::ServerUnreachable: return QStringLiteral("Сервер базы данных недоступен");
+    case ErrorCode::AuthenticationRefused: return QStringLiteral("Сервер базы данных отклонил имя пользователя или пароль");
+    case ErrorCode::DatabaseMissing: return QStringLiteral("На сервере нет такой базы данных");
     }
     return QString();
 }

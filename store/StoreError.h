@@ -19,6 +19,9 @@ enum class ErrorCode : int {
     BadValue = 47,       // a value the field cannot hold (width, range, character set)
     RecordChanged = 89,  // another workstation changed or deleted the record since it was read
     DriverError = 90,    // the storage engine failed; its own code and text say why
+    ServerUnreachable = 91,     // the database server does not answer at its address
+    AuthenticationRefused = 92, // the database server refused the user name or password
+    DatabaseMissing = 93,       // the database server has no database of that name
 };
 
 // The runtime's Russian text for a code ("Запись не найдена").

@@ -19,4 +19,23 @@ QString StorePaths::filePath(DataFile file) const
     return QString();
 }
 
+bool StorePaths::onServer(DataFile file) const
+{
+    return !server.isEmpty() && keptInDataFolder(file);
+}
+
+bool keptInDataFolder(DataFile file)
+{
+    switch (file) {
+    case DataFile::Plat:
+    case DataFile::CdKbk:
+    case DataFile::GrKbk:
+    case DataFile::RArchive: return true;
+    case DataFile::ListFormat:
+    case DataFile::Memory:
+    case DataFile::Chosen: break;
+    }
+    return false;
+}
+
 } // namespace kovrida

@@ -3,10 +3,7 @@
 #include "store/KeyRepair.h"
 #include "store/TableSql.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Exception.h>
-#include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
+#include "store/Connection.h"
 
 #include <stdexcept>
 
@@ -21,21 +18,16 @@ constexpr int kLargestPage = 1024;
 // Attempts at numbering a new record before the user is asked whether to go on.
 constexpr int kNumberingAttempts = 3;
 
-void bindValue(SQLite::Statement &statement, int index, const Record::Value &value)
+// Binds a field's value, or its sort key where the statement compares by one.
+void bindField(Statement &statement, int index, const BoundField &bound, const Record &values)
 {
-    std::visit([&](const auto &v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>)
-            statement.bind(index);
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            statement.bind(index, static_cast<std::int64_t>(v));
-        else if constexpr (std::is_same_v<T, double>)
-            statement.bind(index, v);
-        else if constexpr (std::is_same_v<T, QString>)
-            statement.bind(index, v.toStdString());
-        else
-            statement.bind(index, v.constData(), static_cast<int>(v.size()));
-    }, value);
+    const Record::Value &value = values.value(bound.field);
+    if (!bound.sortKey) {
+        statement.bind(index, value);
+        return;
+    }
+    const QString *text = std::get_if<QString>(&value);
+    statement.bind(index, russianSortKey(text ? text->toStdString() : std::string(), *bound.sortKey));
 }
 
 QString label(std::string_view text)
@@ -86,7 +78,7 @@ bool Table::open()
     mFile = mSession.openTable(*mDef, mChosenPath, mError); // tells the handlers what it meets
     if (!mFile)
         return false;
-    mSql = std::make_unique<TableSql>(*mDef, mFile->schema);
+    mSql = std::make_unique<TableSql>(*mDef, mFile->schema, mFile->connection->dialect());
     return true;
 }
 
@@ -121,31 +113,34 @@ bool Table::writable(StoreOperation operation)
     return true;
 }
 
-Table::Row Table::readRow(SQLite::Statement &statement) const
+Connection &Table::connection()
 {
-    Row row{statement.getColumn(0).getInt64(), Record(*mDef)};
+    return *mFile->connection;
+}
+
+Table::Row Table::readRow(const Statement &statement) const
+{
+    Row row{statement.integer(0), Record(*mDef)};
     const auto &fields = mSql->columnFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const SQLite::Column column = statement.getColumn(static_cast<int>(i) + 1);
+        const int column = static_cast<int>(i) + 1;
         const int field = fields[i];
         switch (valueKind(mDef->fields[static_cast<std::size_t>(field)])) {
-        case ValueKind::Integer: row.record.setInteger(field, column.getInt64()); break;
-        case ValueKind::Real: row.record.setReal(field, column.getDouble()); break;
-        case ValueKind::Text: row.record.setText(field, QString::fromUtf8(column.getText(), column.getBytes())); break;
-        case ValueKind::Bytes:
-            row.record.setBytes(field, QByteArray(static_cast<const char *>(column.getBlob()), column.getBytes()));
-            break;
+        case ValueKind::Integer: row.record.setInteger(field, statement.integer(column)); break;
+        case ValueKind::Real: row.record.setReal(field, statement.real(column)); break;
+        case ValueKind::Text: row.record.setText(field, statement.text(column)); break;
+        case ValueKind::Bytes: row.record.setBytes(field, statement.bytes(column)); break;
         case ValueKind::None: break;
         }
     }
     return row;
 }
 
-void Table::bindKeyValues(SQLite::Statement &statement, int key, int firstParameter, const Record &values) const
+void Table::bindKeyValues(Statement &statement, int key, int firstParameter, const Record &values) const
 {
     int parameter = firstParameter;
-    for (int field : mSql->key(key).componentFields())
-        bindValue(statement, parameter++, values.value(field));
+    for (const BoundField &component : mSql->key(key).components())
+        bindField(statement, parameter++, component, values);
 }
 
 void Table::load(Row row)
@@ -160,16 +155,15 @@ bool Table::get(int key)
     if (!ready(StoreOperation::Read))
         return false;
     try {
-        SQLite::Statement &statement = mSession.statement(mSql->key(key).selectEqual());
-        bindKeyValues(statement, key, 1, mRecord);
-        statement.bind(static_cast<int>(mDef->keys[static_cast<std::size_t>(key)].components.size()) + 1, std::int64_t{0});
-        if (!statement.executeStep())
+        StatementUse statement = connection().statement(mSql->key(key).selectEqual());
+        bindKeyValues(*statement, key, 1, mRecord);
+        statement->bind(static_cast<int>(mDef->keys[static_cast<std::size_t>(key)].components.size()) + 1, std::int64_t{0});
+        if (!statement->step())
             return fail(ErrorCode::RecordNotFound);
-        load(readRow(statement));
-        statement.tryReset();
+        load(readRow(*statement));
         return true;
-    } catch (const SQLite::Exception &e) {
-        mError = {ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+    } catch (const DriverFailure &e) {
+        mError = storeErrorOf(e);
         return false;
     }
 }
@@ -236,21 +230,20 @@ bool Table::fetch(bool backward)
     case Place::AfterRecord: seek = backward ? Seek::Before : Seek::After; break;
     }
     try {
-        SQLite::Statement &statement = mSession.statement(mSql->key(mWalkKey).select(seek));
+        StatementUse statement = connection().statement(mSql->key(mWalkKey).select(seek));
         int parameter = 1;
         if (mAnchor) {
-            bindKeyValues(statement, mWalkKey, parameter, *mAnchor);
+            bindKeyValues(*statement, mWalkKey, parameter, *mAnchor);
             parameter += static_cast<int>(mSql->key(mWalkKey).componentFields().size());
         }
         if (mPlace == Place::AfterRecord)
-            statement.bind(parameter++, static_cast<std::int64_t>(mAnchorId));
-        statement.bind(parameter, mPageSize);
-        while (statement.executeStep())
-            mPage.push_back(readRow(statement));
-        statement.tryReset();
-    } catch (const SQLite::Exception &e) {
+            statement->bind(parameter++, static_cast<std::int64_t>(mAnchorId));
+        statement->bind(parameter, std::int64_t{mPageSize});
+        while (statement->step())
+            mPage.push_back(readRow(*statement));
+    } catch (const DriverFailure &e) {
         mPage.clear();
-        mError = {ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+        mError = storeErrorOf(e);
         return false;
     }
     mPageBackward = backward;
@@ -261,25 +254,21 @@ bool Table::fetch(bool backward)
 bool Table::insertRow()
 {
     try {
-        SQLite::Statement &statement = mSession.statement(mSql->insert());
-        int parameter = 1;
-        for (int field : mSql->columnFields())
-            bindValue(statement, parameter++, mRecord.value(field));
-        statement.exec();
-        mLastId = mSession.database().getLastInsertRowid();
+        StatementUse statement = connection().statement(mSql->insert());
+        bindWritten(*statement);
+        statement->step();
+        mLastId = statement->integer(0);
         mLastRead = mRecord;
         forgetPages();
         return true;
-    } catch (const SQLite::Exception &e) {
-        if (e.getErrorCode() == SQLITE_CONSTRAINT) {
+    } catch (const DriverFailure &e) {
+        mSession.noteWriteFailed();
+        if (e.kind == DriverFailure::Kind::Constraint) {
             findBrokenUniqueKey(0);
-            mSession.noteWriteFailed();
-            mError = {ErrorCode::DuplicateKey, e.getExtendedErrorCode(), mError.keyDescription, mError.keyDescription};
+            mError = {ErrorCode::DuplicateKey, e.code, mError.keyDescription, mError.keyDescription};
             return false;
         }
-        const ErrorCode code = e.getErrorCode() == SQLITE_BUSY ? ErrorCode::FileLocked : ErrorCode::DriverError;
-        mSession.noteWriteFailed();
-        mError = {code, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+        mError = storeErrorOf(e);
         return false;
     }
 }
@@ -290,11 +279,10 @@ void Table::findBrokenUniqueKey(std::int64_t ownId)
         const KeyDef &key = mDef->keys[k];
         if (!key.has(Unique) || (key.has(Opt) && mRecord.keyIsEmpty(key)))
             continue;
-        SQLite::Statement &statement = mSession.statement(mSql->key(static_cast<int>(k)).selectEqual());
-        bindKeyValues(statement, static_cast<int>(k), 1, mRecord);
-        statement.bind(static_cast<int>(key.components.size()) + 1, static_cast<std::int64_t>(ownId));
-        const bool taken = statement.executeStep();
-        statement.tryReset();
+        StatementUse statement = connection().statement(mSql->key(static_cast<int>(k)).selectEqual());
+        bindKeyValues(*statement, static_cast<int>(k), 1, mRecord);
+        statement->bind(static_cast<int>(key.components.size()) + 1, ownId);
+        const bool taken = statement->step();
         if (taken) {
             mBrokenKey = static_cast<int>(k);
             mError.keyDescription = label(key.description);
@@ -314,13 +302,11 @@ bool Table::add()
 
 std::optional<Record> Table::readById(std::int64_t id)
 {
-    SQLite::Statement &statement = mSession.statement(mSql->selectById());
-    statement.bind(1, static_cast<std::int64_t>(id));
-    if (!statement.executeStep())
+    StatementUse statement = connection().statement(mSql->selectById());
+    statement->bind(1, id);
+    if (!statement->step())
         return std::nullopt;
-    Row row = readRow(statement);
-    statement.tryReset();
-    return std::move(row.record);
+    return readRow(*statement).record;
 }
 
 bool Table::put()
@@ -338,19 +324,17 @@ bool Table::put()
                 failure = {ErrorCode::RecordChanged, 0, {}, {}};
                 return false;
             }
-            SQLite::Statement &statement = mSession.statement(mSql->update());
-            int parameter = 1;
-            for (int field : mSql->columnFields())
-                bindValue(statement, parameter++, mRecord.value(field));
-            statement.bind(parameter, static_cast<std::int64_t>(mLastId));
-            statement.exec();
+            StatementUse statement = connection().statement(mSql->update());
+            const int parameter = bindWritten(*statement);
+            statement->bind(parameter, mLastId);
+            statement->run();
             return true;
-        } catch (const SQLite::Exception &e) {
-            if (e.getErrorCode() == SQLITE_CONSTRAINT) {
+        } catch (const DriverFailure &e) {
+            if (e.kind == DriverFailure::Kind::Constraint) {
                 findBrokenUniqueKey(mLastId);
                 failure = {ErrorCode::DuplicateKey, 0, mError.driverText, mError.keyDescription};
             } else {
-                failure = {ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+                failure = storeErrorOf(e);
             }
             return false;
         }
@@ -377,13 +361,13 @@ bool Table::erase()
     if (mLastId == 0)
         return failWrite(ErrorCode::RecordNotFound, QStringLiteral("Нет прочитанной записи"));
     try {
-        SQLite::Statement &statement = mSession.statement(mSql->remove());
-        statement.bind(1, static_cast<std::int64_t>(mLastId));
-        if (statement.exec() == 0)
+        StatementUse statement = connection().statement(mSql->remove());
+        statement->bind(1, mLastId);
+        if (statement->run() == 0)
             return failWrite(ErrorCode::RecordNotFound, QStringLiteral("Запись уже удалена другой рабочей станцией"));
-    } catch (const SQLite::Exception &e) {
+    } catch (const DriverFailure &e) {
         mSession.noteWriteFailed();
-        mError = {e.getErrorCode() == SQLITE_BUSY ? ErrorCode::FileLocked : ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+        mError = storeErrorOf(e);
         return false;
     }
     if (mLastId == mPrimedId)
@@ -400,13 +384,11 @@ std::optional<std::int64_t> Table::records()
     if (!ready(StoreOperation::Read))
         return std::nullopt;
     try {
-        SQLite::Statement &statement = mSession.statement(mSql->count());
-        statement.executeStep();
-        const std::int64_t count = statement.getColumn(0).getInt64();
-        statement.tryReset();
-        return count;
-    } catch (const SQLite::Exception &e) {
-        mError = {ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+        StatementUse statement = connection().statement(mSql->count());
+        statement->step();
+        return statement->integer(0);
+    } catch (const DriverFailure &e) {
+        mError = storeErrorOf(e);
         return std::nullopt;
     }
 }
@@ -421,17 +403,16 @@ bool Table::numberAndAdd()
                 if (key.autoNumber < 0)
                     continue;
                 const KeySql &sql = mSql->key(static_cast<int>(k));
-                SQLite::Statement &statement = mSession.statement(sql.maxInGroup());
-                int parameter = 1;
+                connection().lockNumbering(mFile->schema + "." + std::string(mDef->innerName) + "." + std::string(key.name));
+                StatementUse statement = connection().statement(sql.maxInGroup());
                 for (int c = 0; c < key.autoNumber; ++c)
-                    bindValue(statement, parameter++, mRecord.value(sql.componentFields()[static_cast<std::size_t>(c)]));
-                statement.executeStep();
-                const std::int64_t highest = statement.getColumn(0).isNull() ? 0 : statement.getColumn(0).getInt64();
-                statement.tryReset();
+                    bindField(*statement, c + 1, sql.components()[static_cast<std::size_t>(c)], mRecord);
+                statement->step();
+                const std::int64_t highest = statement->isNull(0) ? 0 : statement->integer(0);
                 mRecord.setInteger(sql.componentFields()[static_cast<std::size_t>(key.autoNumber)], highest + 1);
             }
-        } catch (const SQLite::Exception &e) {
-            failure = {e.getErrorCode() == SQLITE_BUSY ? ErrorCode::FileLocked : ErrorCode::DriverError, e.getExtendedErrorCode(), QString::fromUtf8(e.what()), {}};
+        } catch (const DriverFailure &e) {
+            failure = storeErrorOf(e);
             return false;
         }
         if (!writable(StoreOperation::Add) || !insertRow()) {
@@ -483,16 +464,24 @@ bool Table::rebuildKeys()
     if (!ready(StoreOperation::Open))
         return false;
     try {
-        mSession.database().exec("REINDEX " + mFile->schema + "." + quoteIdentifier(mDef->innerName));
+        connection().execute(mSql->rebuildKeys());
         return true;
-    } catch (const SQLite::Exception &e) {
-        if (e.getErrorCode() != SQLITE_CORRUPT || mDef->file == DataFile::Memory)
-            return fail(ErrorCode::KeysDamaged, QString::fromUtf8(e.what()));
+    } catch (const DriverFailure &e) {
+        if (e.kind != DriverFailure::Kind::Corrupt || mDef->file == DataFile::Memory || connection().dialect() != SqlDialect::Sqlite)
+            return fail(ErrorCode::KeysDamaged, e.text);
     }
     const QString path = mDef->file == DataFile::Chosen ? mChosenPath : mSession.paths().filePath(mDef->file);
     if (auto failure = rebuildFileKeys(path))
         return fail(ErrorCode::KeysDamaged, *failure);
     return true;
+}
+
+int Table::bindWritten(Statement &statement) const
+{
+    int parameter = 1;
+    for (const BoundField &bound : mSql->written())
+        bindField(statement, parameter++, bound, mRecord);
+    return parameter;
 }
 
 StoreError Table::error() const

@@ -14,12 +14,10 @@
 #include <string_view>
 #include <utility>
 
-namespace SQLite {
-class Statement;
-}
-
 namespace kovrida {
 
+class Connection;
+class Statement;
 class TableSql;
 
 // One table as one procedure uses it: its record buffer and its place in a key order, over the
@@ -103,8 +101,10 @@ private:
     bool failWrite(ErrorCode code, QString explanation = {});
     bool step(bool backward);
     bool fetch(bool backward);
-    void bindKeyValues(SQLite::Statement &statement, int key, int firstParameter, const Record &values) const;
-    Row readRow(SQLite::Statement &statement) const;
+    Connection &connection();
+    void bindKeyValues(Statement &statement, int key, int firstParameter, const Record &values) const;
+    int bindWritten(Statement &statement) const; // returns the next parameter
+    Row readRow(const Statement &statement) const;
     void load(Row row);
     bool insertRow();
     bool numberAndAdd();

@@ -32,18 +32,47 @@ bool isText(const FieldDef &field)
     return valueKind(field) == ValueKind::Text && field.type != FieldType::Memo;
 }
 
-std::string columnDeclaration(const TableDef &table, const FieldDef &field)
+// The name of the byte sort key column kept beside a text column where the dialect needs one.
+constexpr std::string_view kSortKeySuffix = "#ORDER";
+
+std::optional<CaseRule> sortKeyRule(const TableDef &table, const FieldDef &field, SqlDialect dialect)
+{
+    if (dialect != SqlDialect::PostgreSql || !isText(field))
+        return std::nullopt;
+    return table.ignoresCase(field.name) ? CaseRule::Insensitive : CaseRule::Sensitive;
+}
+
+std::string sortKeyColumn(const FieldDef &field)
+{
+    return quoteIdentifier(std::string(field.name) + std::string(kSortKeySuffix));
+}
+
+// The column a field is compared and ordered by.
+std::string orderColumn(const TableDef &table, const FieldDef &field, SqlDialect dialect)
+{
+    return sortKeyRule(table, field, dialect) ? sortKeyColumn(field) : quoteIdentifier(field.name);
+}
+
+std::string hexBytes(const QByteArray &bytes)
+{
+    return "'\\x" + bytes.toHex().toStdString() + "'::bytea";
+}
+
+std::string columnDeclaration(const TableDef &table, const FieldDef &field, SqlDialect dialect)
 {
     const std::string name = quoteIdentifier(field.name);
+    const bool sqlite = dialect == SqlDialect::Sqlite;
     switch (valueKind(field)) {
-    case ValueKind::Integer: return name + " INTEGER NOT NULL DEFAULT 0";
-    case ValueKind::Real: return name + " REAL NOT NULL DEFAULT 0";
+    case ValueKind::Integer: return name + (sqlite ? " INTEGER" : " BIGINT") + " NOT NULL DEFAULT 0";
+    case ValueKind::Real: return name + (sqlite ? " REAL" : " DOUBLE PRECISION") + " NOT NULL DEFAULT 0";
     case ValueKind::Text:
         if (field.type == FieldType::Memo)
             return name + " TEXT NOT NULL DEFAULT ''";
+        if (const auto rule = sortKeyRule(table, field, dialect))
+            return name + " TEXT NOT NULL DEFAULT '', " + sortKeyColumn(field) + " BYTEA NOT NULL DEFAULT " + hexBytes(russianSortKey({}, *rule));
         // The collation is the column's own, so indexes and comparisons agree without naming it again.
         return name + " TEXT NOT NULL DEFAULT '' COLLATE " + (table.ignoresCase(field.name) ? kRussianNoCaseCollation : kRussianCollation);
-    case ValueKind::Bytes: return name + " BLOB NOT NULL DEFAULT x''";
+    case ValueKind::Bytes: return name + (sqlite ? " BLOB NOT NULL DEFAULT x''" : " BYTEA NOT NULL DEFAULT ''::bytea");
     case ValueKind::None: break;
     }
     return {};
@@ -61,11 +90,11 @@ struct Component {
 
 // Records ordered by key: components in their directions, then records of equal key values in the
 // order they were added (the record id ascending, as every index holds them).
-std::vector<Component> orderedColumns(const TableDef &table, const KeyDef &key)
+std::vector<Component> orderedColumns(const TableDef &table, const KeyDef &key, SqlDialect dialect)
 {
     std::vector<Component> columns;
     for (const KeyComponent &c : key.components)
-        columns.push_back({quoteIdentifier(table.fields[static_cast<std::size_t>(table.fieldIndex(c.field))].name), c.descending});
+        columns.push_back({orderColumn(table, table.fields[static_cast<std::size_t>(table.fieldIndex(c.field))], dialect), c.descending});
     columns.push_back({"rowid", false});
     return columns;
 }
@@ -95,7 +124,7 @@ std::string compareInOrder(const std::vector<Component> &columns, bool backward,
     }
     // a > b lexicographically: c1 > p1 OR (c1 = p1 AND (c2 > p2 OR (...))); parameters are numbered
     // so each is bound once.
-    std::string expression = inclusive ? "1" : "0";
+    std::string expression = inclusive ? "TRUE" : "FALSE";
     for (std::size_t i = columns.size(); i-- > 0;) {
         const bool greater = columns[i].descending == backward;
         const std::string p = "?" + std::to_string(i + 1);
@@ -117,8 +146,9 @@ std::string quoteIdentifier(std::string_view name)
     return out + '"';
 }
 
-KeySql::KeySql(const TableDef &table, const KeyDef &key, const std::string &qualifiedTable, const std::string &columns)
+KeySql::KeySql(const TableDef &table, const KeyDef &key, SqlDialect dialect, const std::string &schema, const std::string &columns)
 {
+    const std::string qualifiedTable = schema + "." + quoteIdentifier(table.innerName);
     std::vector<std::string> blanks;
     std::vector<std::string> indexColumns;
     std::vector<std::string> equal;
@@ -126,14 +156,15 @@ KeySql::KeySql(const TableDef &table, const KeyDef &key, const std::string &qual
         const int index = table.fieldIndex(c.field);
         const FieldDef &field = table.fields[static_cast<std::size_t>(index)];
         mComponentFields.push_back(index);
+        mComponents.push_back({index, sortKeyRule(table, field, dialect)});
         blanks.push_back(blankTest(field));
-        indexColumns.push_back(quoteIdentifier(field.name) + (c.descending ? " DESC" : ""));
-        equal.push_back(quoteIdentifier(field.name) + " = ?");
+        indexColumns.push_back(orderColumn(table, field, dialect) + (c.descending ? " DESC" : ""));
+        equal.push_back(orderColumn(table, field, dialect) + " = ?");
     }
     // An opt key leaves out records whose components are all blank: the index is partial, and every
     // walk repeats its condition word for word so the index serves it.
     const std::string optCondition = key.has(Opt) ? "(" + join(blanks, " OR ") + ")" : std::string();
-    const auto ordered = orderedColumns(table, key);
+    const auto ordered = orderedColumns(table, key, dialect);
     const std::string head = "SELECT " + columns + " FROM " + qualifiedTable;
     const auto where = [&](const std::string &condition) {
         std::vector<std::string> terms;
@@ -169,33 +200,44 @@ KeySql::KeySql(const TableDef &table, const KeyDef &key, const std::string &qual
     if (key.components.empty())
         return; // the order records were written in needs no index
     const std::string indexName = quoteIdentifier(std::string(table.innerName) + "_" + std::string(key.name));
-    const std::string schema = qualifiedTable.substr(0, qualifiedTable.find('.'));
-    mCreateIndex = std::string("CREATE ") + (key.has(Unique) ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " + schema + "." + indexName +
-                   " ON " + quoteIdentifier(table.innerName) + " (" + join(indexColumns, ", ") + ")" +
-                   (optCondition.empty() ? "" : " WHERE " + optCondition);
+    // SQLite names the index in its schema and the table alone; PostgreSQL the other way round.
+    const bool sqlite = dialect == SqlDialect::Sqlite;
+    mCreateIndex = std::string("CREATE ") + (key.has(Unique) ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
+                   (sqlite ? schema + "." + indexName : indexName) + " ON " + (sqlite ? quoteIdentifier(table.innerName) : qualifiedTable) +
+                   " (" + join(indexColumns, ", ") + ")" + (optCondition.empty() ? "" : " WHERE " + optCondition);
 }
 
-TableSql::TableSql(const TableDef &table, std::string schema)
-    : mDef(&table), mSchema(std::move(schema)), mQualified(mSchema + "." + quoteIdentifier(table.innerName)),
+TableSql::TableSql(const TableDef &table, std::string schema, SqlDialect dialect)
+    : mDef(&table), mSchema(std::move(schema)), mDialect(dialect), mQualified(mSchema + "." + quoteIdentifier(table.innerName)),
       mStorageOrderKey{"", "", {}, 0, -1}
 {
     std::vector<std::string> names;
-    std::vector<std::string> assignments;
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         if (valueKind(table.fields[i]) == ValueKind::None)
             continue;
         mColumnFields.push_back(static_cast<int>(i));
+        mWritten.push_back({static_cast<int>(i), std::nullopt});
         names.push_back(quoteIdentifier(table.fields[i].name));
-        assignments.push_back(names.back() + " = ?");
     }
     const std::string columns = "rowid, " + join(names, ", ");
+    std::vector<std::string> written = names;
+    for (int field : mColumnFields) {
+        const FieldDef &def = table.fields[static_cast<std::size_t>(field)];
+        if (const auto rule = sortKeyRule(table, def, dialect)) {
+            mWritten.push_back({field, rule});
+            written.push_back(sortKeyColumn(def));
+        }
+    }
+    std::vector<std::string> assignments;
+    for (const std::string &name : written)
+        assignments.push_back(name + " = ?");
     for (const KeyDef &key : table.keys)
-        mKeys.emplace_back(table, key, mQualified, columns);
-    mStorageOrder = std::make_unique<KeySql>(table, mStorageOrderKey, mQualified, columns);
-    mInsert = "INSERT INTO " + mQualified + " (" + join(names, ", ") + ") VALUES (" + placeholders(names.size()) + ")";
+        mKeys.emplace_back(table, key, dialect, mSchema, columns);
+    mStorageOrder = std::make_unique<KeySql>(table, mStorageOrderKey, dialect, mSchema, columns);
+    mInsert = "INSERT INTO " + mQualified + " (" + join(written, ", ") + ") VALUES (" + placeholders(written.size()) + ") RETURNING rowid";
     mUpdate = "UPDATE " + mQualified + " SET " + join(assignments, ", ") + " WHERE rowid = ?";
     mRemove = "DELETE FROM " + mQualified + " WHERE rowid = ?";
-    mSelectById = "SELECT " + columns + " FROM " + mQualified + " WHERE rowid = ?";
+    mSelectById = "SELECT " + columns + " FROM " + mQualified + " WHERE rowid = ?" + (dialect == SqlDialect::PostgreSql ? " FOR UPDATE" : "");
     mCount = "SELECT count(*) FROM " + mQualified;
     mSelectAll = "SELECT " + columns + " FROM " + mQualified + " ORDER BY rowid";
 }
@@ -203,19 +245,21 @@ TableSql::TableSql(const TableDef &table, std::string schema)
 std::string TableSql::createTable() const
 {
     std::vector<std::string> columns;
+    if (mDialect == SqlDialect::PostgreSql)
+        columns.push_back("rowid BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
     for (int index : mColumnFields)
-        columns.push_back(columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(index)]));
+        columns.push_back(columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(index)], mDialect));
     return "CREATE TABLE IF NOT EXISTS " + mQualified + " (" + join(columns, ", ") + ")";
 }
 
 std::string TableSql::selectColumnNames() const
 {
-    return "PRAGMA " + mSchema + ".table_info(" + quoteIdentifier(mDef->innerName) + ")";
+    return "SELECT name FROM pragma_table_info('" + std::string(mDef->innerName) + "', '" + mSchema + "')";
 }
 
 std::string TableSql::addColumn(int field) const
 {
-    return "ALTER TABLE " + mQualified + " ADD COLUMN " + columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(field)]);
+    return "ALTER TABLE " + mQualified + " ADD COLUMN " + columnDeclaration(*mDef, mDef->fields[static_cast<std::size_t>(field)], mDialect);
 }
 
 std::vector<std::string> TableSql::schemaNames() const
@@ -230,9 +274,19 @@ std::vector<std::string> TableSql::schemaNames() const
 std::string TableSql::countSchemaObjects() const
 {
     std::vector<std::string> quoted;
+    if (mDialect == SqlDialect::PostgreSql) {
+        for (const std::string &name : schemaNames())
+            quoted.push_back("(to_regclass('" + mSchema + "." + quoteIdentifier(name) + "') IS NOT NULL)::int");
+        return "SELECT " + join(quoted, " + ");
+    }
     for (const std::string &name : schemaNames())
         quoted.push_back("'" + name + "'");
     return "SELECT count(*) FROM " + mSchema + ".sqlite_master WHERE name IN (" + join(quoted, ", ") + ")";
+}
+
+std::string TableSql::rebuildKeys() const
+{
+    return (mDialect == SqlDialect::PostgreSql ? "REINDEX TABLE " : "REINDEX ") + mQualified;
 }
 
 int TableSql::schemaObjects() const

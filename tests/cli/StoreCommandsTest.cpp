@@ -1,5 +1,6 @@
 // kovrida-cli over a data folder, run as the user runs it: exit codes, what it prints, and what is
 // in the data afterwards.
+#include "tests/support/CliProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace kovrida {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using CliRun = test::CommandRun;
 
 // The words of a command line, as typed.
 QStringList words(std::initializer_list<const char *> list)
@@ -34,14 +30,7 @@ protected:
     {
         args.prepend(folder.isEmpty() ? data.path() : folder);
         args.prepend(QStringLiteral("--data"));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path()); // the list-format file goes here
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(KOVRIDA_CLI), args);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return test::runCli(QStringLiteral(KOVRIDA_CLI), args, home.path());
     }
 
     QString count(const char *table) { return cli({QStringLiteral("count"), QString::fromLatin1(table)}).out.trimmed(); }

@@ -43,5 +43,14 @@ TEST(StartupOptions, ReadsTheDataFolderAfterDataOnly)
     EXPECT_FALSE(StartupOptions::parse({QStringLiteral("kovrida"), QStringLiteral("FPATH=/tmp")}).dataFolder);
 }
 
+TEST(StartupOptions, ReadsTheServerAfterServerBesideTheDataFolder)
+{
+    const StartupOptions options = StartupOptions::parse(
+        {QStringLiteral("kovrida"), QStringLiteral("--server"), QStringLiteral("postgresql://office@db/kovrida"), QStringLiteral("--data"), QStringLiteral("/srv/plat")});
+    EXPECT_EQ(options.server, std::optional<QString>(QStringLiteral("postgresql://office@db/kovrida")));
+    EXPECT_EQ(options.dataFolder, std::optional<QString>(QStringLiteral("/srv/plat")));
+    EXPECT_FALSE(StartupOptions::parse({QStringLiteral("kovrida"), QStringLiteral("--data"), QStringLiteral("/srv/plat")}).server);
+}
+
 } // namespace
 } // namespace kovrida

@@ -11,6 +11,7 @@
 #include "store/Session.h"
 #include "store/Table.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,19 @@
 
 namespace kovrida {
 namespace {
+
+// Shows the frame as the program does and keeps its picture in build/screenshots/`name`.
+QImage shownFrame(MainFrame &frame, const QString &name)
+{
+    frame.resize(1100, 640);
+    frame.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QImage picture = frame.grab().toImage();
+    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/") + name;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    EXPECT_TRUE(picture.save(file));
+    return picture;
+}
 
 // The program's own first start: the starter records on the working date.
 void starterRecords(Session &session)
@@ -62,9 +76,7 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
 
     Procedures procedures;
     MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return 10; }});
-    frame.resize(1100, 640);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QImage picture = shownFrame(frame, QStringLiteral("frame.png"));
     EXPECT_EQ(frame.windowTitle(), caption);
     QStringList menus;
     for (QAction *menu : frame.menuBar()->actions())
@@ -73,10 +85,6 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
                                   QStringLiteral("Сп&равочники"), QStringLiteral("&Сервис"), QStringLiteral("&Окно"),
                                   QStringLiteral("Спра&вка")}));
 
-    const QImage picture = frame.grab().toImage();
-    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/frame.png");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    ASSERT_TRUE(picture.save(file));
     EXPECT_EQ(picture.size(), QSize(1100, 640));
     std::set<QRgb> colours;
     for (int x = 0; x < picture.width(); x += 7)
@@ -107,6 +115,42 @@ TEST(Startup, ADefaultPayerThatIsGoneLeavesThePlainCaption)
         ASSERT_TRUE(clients.erase());
     }
     EXPECT_EQ(openFrameData(context, messages, preferences, starterRecords), QStringLiteral("Kovrida"));
+}
+
+} // namespace
+} // namespace kovrida
+
+namespace kovrida {
+namespace {
+
+TEST(Startup, OnAServerTheNewBaseIsMadeThereOnceAndTheCaptionNamesTheServer)
+{
+    test::TempFolder folder;
+    test::TempFolder home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    ScriptedMessageBox box;
+    RecordMessages messages(box);
+    QSettings preferences(home.file(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    const QString server = test::TestServer::instance().newDatabase();
+    const StartupContext context =
+        prepareStartup({QStringLiteral("kovrida"), QStringLiteral("--data"), folder.path(), QStringLiteral("--server"), server}, box);
+    EXPECT_EQ(context.paths.server, server);
+    NewBaseOutcome made = NewBaseOutcome::Failed;
+    const auto newBase = [&made](Session &session) { made = CreateNewBase(session, workingDate()).outcome; };
+
+    const QString caption = openFrameData(context, messages, preferences, newBase);
+    EXPECT_EQ(made, NewBaseOutcome::Created);
+    const QString place = QStringLiteral("127.0.0.1:%1/%2").arg(test::TestServer::instance().port()).arg(server.section(u'/', -1));
+    EXPECT_EQ(caption, QStringLiteral("Kovrida [сервер %1] -> (Свои реквизиты)").arg(place));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("plat.dat")))); // nothing of the data in the folder
+    EXPECT_EQ(openFrameData(context, messages, preferences, newBase), caption);
+    EXPECT_EQ(made, NewBaseOutcome::NotEmpty); // the second start finds the base there
+    EXPECT_TRUE(box.shown().empty());
+
+    Procedures procedures;
+    MainFrame frame({context.paths, caption, preferences, box, procedures, [] { return 10; }});
+    shownFrame(frame, QStringLiteral("frame-server.png"));
+    EXPECT_EQ(frame.windowTitle(), caption);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Several workstations and threads on one data folder: numbers stay distinct, a record changed
+// Several workstations and threads on one data folder or server database: numbers stay distinct and
+// without a gap, a workstation killed mid-transaction loses nothing committed, a record changed
 // elsewhere is not overwritten, and a transaction is all or nothing (a failed part of it undone alone).
 #include "store/Fields.h"
 #include "tests/support/StoreFixture.h"
@@ -7,6 +8,7 @@
 
 #include <QProcess>
 
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -35,32 +37,61 @@ Numbers numbersIn(Session &session)
     return numbers;
 }
 
-TEST(Concurrency, TwoWorkstationsAddingAtOnceNumberEveryOrderOnce)
+class Concurrency : public ::testing::TestWithParam<test::Backend> {
+protected:
+    test::StoreFixture store{GetParam()};
+
+    void startWriter(QProcess &process, int count, QStringList options = {})
+    {
+        if (!store.paths.server.isEmpty())
+            options << QStringLiteral("--server") << store.paths.server;
+        process.start(QStringLiteral(KOVRIDA_BINARY_DIR "/tests/store/plat_writer"), QStringList{store.paths.dataFolder, QString::number(count)} + options);
+    }
+};
+
+// Eight workstations at once; the benchmark of writers runs the same with many more orders each.
+TEST_P(Concurrency, EightWorkstationsAddingAtOnceNumberEveryOrderOnce)
 {
-    test::StoreFixture store;
-    openTable(*store.session, "Plat"); // the file exists before both start
-    constexpr int kEach = 1000;
-    QProcess first, second;
-    for (QProcess *process : {&first, &second})
-        process->start(QStringLiteral(KOVRIDA_BINARY_DIR "/tests/store/plat_writer"), {store.paths.dataFolder, QString::number(kEach)});
-    for (QProcess *process : {&first, &second}) {
+    openTable(*store.session, "Plat"); // the file exists before they start
+    constexpr int kWorkstations = 8;
+    constexpr int kEach = 60;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWorkstations; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        startWriter(*writers.back(), kEach);
+    }
+    for (auto &process : writers) {
         ASSERT_TRUE(process->waitForFinished(600000));
         EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
     }
     const Numbers numbers = numbersIn(*store.session);
-    EXPECT_EQ(numbers.orders, std::size_t(2 * kEach));
-    EXPECT_EQ(numbers.internal.size(), std::size_t(2 * kEach));
-    EXPECT_EQ(numbers.ofYear.size(), std::size_t(2 * kEach));
+    const std::size_t all = kWorkstations * kEach;
+    EXPECT_EQ(numbers.orders, all);
+    EXPECT_EQ(numbers.internal.size(), all);
+    EXPECT_EQ(numbers.ofYear.size(), all);
     EXPECT_EQ(*numbers.ofYear.begin(), 1);
-    EXPECT_EQ(*numbers.ofYear.rbegin(), 2 * kEach); // 1..2000 without a gap
+    EXPECT_EQ(*numbers.ofYear.rbegin(), std::int64_t(all)); // 1..480 without a gap
 }
 
-TEST(Concurrency, ThreadsWithTheirOwnSessionsNumberEveryOrderOnce)
+TEST_P(Concurrency, AWorkstationKilledInsideATransactionLosesNothingCommitted)
 {
-    test::StoreFixture store;
+    QProcess writer;
+    startWriter(writer, 5, {QStringLiteral("--hang")});
+    ASSERT_TRUE(writer.waitForReadyRead(60000)) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(writer.readAllStandardOutput().trimmed(), QByteArray("inside"));
+    writer.kill();
+    writer.waitForFinished();
+
+    auto plat = openTable(*store.session, "Plat");
+    EXPECT_EQ(plat->records(), 5); // the five committed, not the one of the open transaction
+    EXPECT_EQ(addOrder(*plat, 100, 1), 6);
+}
+
+TEST_P(Concurrency, ThreadsWithTheirOwnSessionsNumberEveryOrderOnce)
+{
     constexpr int kEach = 150;
     const auto work = [&] {
-        test::StoreFixture own(store.paths.dataFolder);
+        test::StoreFixture own(store.paths);
         auto plat = openTable(*own.session, "Plat");
         for (int i = 0; i < kEach; ++i)
             addOrder(*plat, 100 + i, i);
@@ -73,9 +104,8 @@ TEST(Concurrency, ThreadsWithTheirOwnSessionsNumberEveryOrderOnce)
     EXPECT_EQ(numbers.ofYear.size(), std::size_t(2 * kEach));
 }
 
-TEST(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
+TEST_P(Concurrency, ARecordChangedElsewhereIsNotOverwritten)
 {
-    test::StoreFixture store;
     auto mine = openTable(*store.session, "Plat");
     addOrder(*mine, 100, 500);
     auto other = store.newSession();
@@ -120,14 +150,16 @@ bool addKind(Table &cvid, const QString &name)
     return cvid.add();
 }
 
-class Transactions : public ::testing::Test {
+INSTANTIATE_TEST_SUITE_P(Backends, Concurrency, test::kEveryBackend, test::backendName);
+
+class Transactions : public ::testing::TestWithParam<test::Backend> {
 protected:
-    test::StoreFixture store;
+    test::StoreFixture store{GetParam()};
     std::unique_ptr<Table> cvid = openTable(*store.session, "CVid");
     std::unique_ptr<Table> plat = openTable(*store.session, "Plat");
 };
 
-TEST_F(Transactions, ATransactionIsAllOrNothing)
+TEST_P(Transactions, ATransactionIsAllOrNothing)
 {
     const bool committed = store.session->transaction([&] {
         addOrder(*plat, 100, 1);
@@ -140,7 +172,7 @@ TEST_F(Transactions, ATransactionIsAllOrNothing)
     EXPECT_EQ(plat->records(), 0);
 }
 
-TEST_F(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
+TEST_P(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
 {
     const bool committed = store.session->transaction([&] {
         addOrder(*plat, 100, 1);
@@ -158,7 +190,7 @@ TEST_F(Transactions, AFailedPartOfATransactionIsUndoneAloneAndTheRestIsKept)
     EXPECT_EQ(kindNames(*cvid), QStringList{QStringLiteral("Клиенты")});
 }
 
-TEST_F(Transactions, WritesAreToldOnceTheyAreKept)
+TEST_P(Transactions, WritesAreToldOnceTheyAreKept)
 {
     QStringList told;
     StoreHandlers handlers;
@@ -184,7 +216,7 @@ TEST_F(Transactions, WritesAreToldOnceTheyAreKept)
     EXPECT_TRUE(told.isEmpty()) << "an undone transaction wrote nothing";
 }
 
-TEST_F(Transactions, ReadingTogetherHoldsTheFilesOnlyWhileItReads)
+TEST_P(Transactions, ReadingTogetherHoldsTheFilesOnlyWhileItReads)
 {
     addOrder(*plat, 100, 1);
     Session other(store.paths);
@@ -192,14 +224,16 @@ TEST_F(Transactions, ReadingTogetherHoldsTheFilesOnlyWhileItReads)
     const auto writeElsewhere = [&] {
         return other.transaction([&] { return addOrder(*otherOrders, 101, 1) > 0; }, std::chrono::milliseconds(100));
     };
+    const bool files = GetParam() == test::Backend::DataFolder;
     store.session->readTogether([&] {
         EXPECT_EQ(plat->records(), 1);
-        EXPECT_FALSE(writeElsewhere()) << "another workstation's commit waits for the reading";
-        EXPECT_EQ(plat->records(), 1);
+        EXPECT_EQ(writeElsewhere(), !files) << "a commit elsewhere waits while files are read, never for a server";
     });
     EXPECT_TRUE(writeElsewhere()) << "the files are let go once the reading is over";
-    EXPECT_EQ(plat->records(), 2);
+    EXPECT_EQ(plat->records(), files ? 2 : 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Transactions, test::kEveryBackend, test::backendName);
 
 } // namespace
 } // namespace kovrida

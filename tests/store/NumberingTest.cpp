@@ -11,12 +11,12 @@ namespace {
 using test::addOrder;
 using test::openTable;
 
-class NumberingTest : public ::testing::Test {
+class NumberingTest : public ::testing::TestWithParam<test::Backend> {
 protected:
-    test::StoreFixture store;
+    test::StoreFixture store{GetParam()};
 };
 
-TEST_F(NumberingTest, OrdersAreNumberedWithinTheirYearAndFreeNumbersAreNotReused)
+TEST_P(NumberingTest, OrdersAreNumberedWithinTheirYearAndFreeNumbersAreNotReused)
 {
     auto plat = openTable(*store.session, "Plat");
     EXPECT_EQ(addOrder(*plat, 10, 100, 2026), 1); // the first order of a year is number 1
@@ -47,7 +47,7 @@ TEST_F(NumberingTest, OrdersAreNumberedWithinTheirYearAndFreeNumbersAreNotReused
     EXPECT_EQ(addOrder(*plat, 15, 100, 2026), 3);
 }
 
-TEST_F(NumberingTest, EveryDirectoryStartsAtOneAndGoesOnFromItsHighest)
+TEST_P(NumberingTest, EveryDirectoryStartsAtOneAndGoesOnFromItsHighest)
 {
     struct Case { const char *table; Field numbered; };
     for (const Case c : {Case{"Clients", CLI::NOMER}, Case{"Vid", VID::NUMBER}, Case{"Chem", CHE::NUMBER}, Case{"CVid", CVI::NUMBER},
@@ -70,7 +70,7 @@ TEST_F(NumberingTest, EveryDirectoryStartsAtOneAndGoesOnFromItsHighest)
     }
 }
 
-TEST_F(NumberingTest, CancellingAPrimedRecordLeavesNothingAndGivesTheNumberBack)
+TEST_P(NumberingTest, CancellingAPrimedRecordLeavesNothingAndGivesTheNumberBack)
 {
     auto chem = openTable(*store.session, "Chem");
     chem->prime();
@@ -94,7 +94,7 @@ TEST_F(NumberingTest, CancellingAPrimedRecordLeavesNothingAndGivesTheNumberBack)
     EXPECT_EQ(chem->records(), 2);
 }
 
-TEST_F(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
+TEST_P(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
 {
     auto cvid = openTable(*store.session, "CVid");
     cvid->prime();
@@ -123,17 +123,17 @@ TEST_F(NumberingTest, NamesThatDifferOnlyInCaseAreRefusedWithTheKeyDescription)
     EXPECT_TRUE(towns->add());
 }
 
-TEST_F(NumberingTest, AfterThreeFailedAttemptsTheUserDecides)
+TEST_P(NumberingTest, AfterThreeFailedAttemptsTheUserDecides)
 {
     auto plat = openTable(*store.session, "Plat");
-    auto other = store.newSession(); // another workstation holds the file for writing
+    auto other = store.newSession(); // another workstation is numbering an order and holds the numbers
     auto held = openTable(*other, "Plat");
     bool asked = false;
     store.box.answer(1); // "&2. Нет": give up
     other->transaction([&] {
-        held->clear();
+        held->prime();
         held->record().setInteger(PLA::YEAR, 2026);
-        EXPECT_TRUE(held->add());
+        EXPECT_TRUE(held->addNumbered());
         plat->prime();
         plat->record().setInteger(PLA::YEAR, 2026);
         asked = !plat->addNumbered();
@@ -146,6 +146,8 @@ TEST_F(NumberingTest, AfterThreeFailedAttemptsTheUserDecides)
     EXPECT_TRUE(store.box.shown().back().text.startsWith(QStringLiteral("Попытка автоматического нумерования этой записи привела к ошибке: Файл заблокирован другой рабочей станцией")));
     EXPECT_EQ(plat->records(), 1); // only the other workstation's record
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, NumberingTest, test::kEveryBackend, test::backendName);
 
 } // namespace
 } // namespace kovrida

@@ -77,6 +77,30 @@ TEST(RussianCollation, EveryPairAgreesWithTheOrderBothWays)
     }
 }
 
+int byteOrder(const QByteArray &a, const QByteArray &b)
+{
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
+}
+
+// The byte keys an engine without the collation orders by give the same order and the same equal
+// texts, under both rules, for the words, texts with trailing blanks and invalid bytes.
+TEST(RussianCollation, SortKeysOrderAsTheCollationDoes)
+{
+    Words texts = kDictionaryOrder;
+    texts.insert(texts.end(), {"еж  ", "ЕЖ", "\xFF", "Ром\xD0", "Ром\xD0\xB0", "\xC0\xAF", "a\x01", "€€", "中中"});
+    for (CaseRule rule : {CaseRule::Sensitive, CaseRule::Insensitive}) {
+        for (const std::string &a : texts) {
+            const QByteArray keyA = russianSortKey(a, rule);
+            for (const std::string &b : texts) {
+                SCOPED_TRACE(a + " | " + b);
+                const int expected = compareRussian(a, b, rule);
+                EXPECT_EQ(byteOrder(keyA, russianSortKey(b, rule)), (expected > 0) - (expected < 0));
+            }
+        }
+    }
+}
+
 TEST(RussianCollation, IgnoringCaseJoinsExactlyTheUpperAndLowerPairs)
 {
     QByteArray allBytes;

@@ -16,9 +16,9 @@ namespace {
 using test::addOrder;
 using test::openTable;
 
-class TableTest : public ::testing::Test {
+class TableTest : public ::testing::TestWithParam<test::Backend> {
 protected:
-    test::StoreFixture store;
+    test::StoreFixture store{GetParam()};
 };
 
 std::vector<std::int64_t> walk(Table &table, int key, bool backward = false)
@@ -31,7 +31,7 @@ std::vector<std::int64_t> walk(Table &table, int key, bool backward = false)
     return numbers;
 }
 
-TEST_F(TableTest, WalksByDateBothWaysAcrossPages)
+TEST_P(TableTest, WalksByDateBothWaysAcrossPages)
 {
     auto plat = openTable(*store.session, "Plat");
     const std::int64_t firstDay = dayNumberFromDate(QDate(2026, 1, 1));
@@ -49,7 +49,7 @@ TEST_F(TableTest, WalksByDateBothWaysAcrossPages)
     EXPECT_EQ(backward, forward);
 }
 
-TEST_F(TableTest, PositionsAtKeyValuesAndTurnsBack)
+TEST_P(TableTest, PositionsAtKeyValuesAndTurnsBack)
 {
     auto plat = openTable(*store.session, "Plat");
     const std::int64_t day = dayNumberFromDate(QDate(2026, 3, 1));
@@ -81,7 +81,7 @@ TEST_F(TableTest, PositionsAtKeyValuesAndTurnsBack)
     EXPECT_EQ(plat->error().code, ErrorCode::RecordNotFound);
 }
 
-TEST_F(TableTest, OptKeysLeaveOutBlankRecordsOthersKeepThem)
+TEST_P(TableTest, OptKeysLeaveOutBlankRecordsOthersKeepThem)
 {
     auto plat = openTable(*store.session, "Plat");
     addOrder(*plat, 100, 1);
@@ -104,7 +104,7 @@ TEST_F(TableTest, OptKeysLeaveOutBlankRecordsOthersKeepThem)
     EXPECT_FALSE(rows->next());
 }
 
-TEST_F(TableTest, DescendingKeyPutsTheCurrentVariantFirst)
+TEST_P(TableTest, DescendingKeyPutsTheCurrentVariantFirst)
 {
     auto setup = openTable(*store.session, "SetUp");
     for (int current : {0, 0, 1, 0}) {
@@ -129,7 +129,7 @@ TEST_F(TableTest, DescendingKeyPutsTheCurrentVariantFirst)
     EXPECT_EQ(setup->record().text(SET::NAME), QStringLiteral("Вариант 3"));
 }
 
-TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
+TEST_P(TableTest, NamesAreInRussianOrderIgnoringCase)
 {
     auto clients = openTable(*store.session, "Clients");
     for (const char *name : {"ООО Ясень", "ао Берёза", "АО Берег", "Zeta LLC", "alpha", "ёлка", "Елена"}) {
@@ -152,7 +152,7 @@ TEST_F(TableTest, NamesAreInRussianOrderIgnoringCase)
     EXPECT_EQ(clients->record().text(CLI::PAY_1), QStringLiteral("АО Берег"));
 }
 
-TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
+TEST_P(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
 {
     auto clients = openTable(*store.session, "Clients");
     struct Case { Field field; QString text; const char *explanation; };
@@ -185,7 +185,7 @@ TEST_F(TableTest, RefusesValuesTheFieldsCannotHoldAndWritesNothing)
     EXPECT_TRUE(clients->add());
 }
 
-TEST_F(TableTest, RefusesAnUnwritableCharacterWhereverItStands)
+TEST_P(TableTest, RefusesAnUnwritableCharacterWhereverItStands)
 {
     auto clients = openTable(*store.session, "Clients");
     for (const QString &name : {QStringLiteral("😀Банк"), QStringLiteral("Ба😀нк"), QStringLiteral("Банк😀"), QStringLiteral("中"),
@@ -201,7 +201,7 @@ TEST_F(TableTest, RefusesAnUnwritableCharacterWhereverItStands)
     EXPECT_EQ(clients->records(), 0);
 }
 
-TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
+TEST_P(TableTest, MemosAndBlobsComeBackAsWritten)
 {
     auto plat = openTable(*store.session, "Plat");
     const QString note = QStringLiteral("Оплата по счёту № 15\r\nот 01.02.2026 — «срочно»");
@@ -244,7 +244,7 @@ TEST_F(TableTest, MemosAndBlobsComeBackAsWritten)
     EXPECT_FALSE(again.next());
 }
 
-TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
+TEST_P(TableTest, UpdateAndDeleteTheRecordLastRead)
 {
     auto cvid = openTable(*store.session, "CVid");
     for (const char *name : {"Поставщики", "Покупатели"}) {
@@ -268,13 +268,8 @@ TEST_F(TableTest, UpdateAndDeleteTheRecordLastRead)
     EXPECT_EQ(cvid->record().text(CVI::NAME), QStringLiteral("Банки"));
 }
 
-} // namespace
-} // namespace kovrida
 
-namespace kovrida {
-namespace {
-
-TEST_F(TableTest, RebuildingKeysKeepsRecordsAndTheirOrder)
+TEST_P(TableTest, RebuildingKeysKeepsRecordsAndTheirOrder)
 {
     auto clients = openTable(*store.session, "Clients");
     for (const char *name : {"Вега", "Альфа", "Бета"}) {
@@ -289,6 +284,8 @@ TEST_F(TableTest, RebuildingKeysKeepsRecordsAndTheirOrder)
         names << clients->record().text(CLI::PAY_1);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Альфа"), QStringLiteral("Бета"), QStringLiteral("Вега")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TableTest, test::kEveryBackend, test::backendName);
 
 } // namespace
 } // namespace kovrida

@@ -1,20 +1,32 @@
 #include "tests/support/StoreFixture.h"
 
 #include "store/Fields.h"
+#include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 
 namespace kovrida::test {
 
-StoreFixture::StoreFixture()
-    : StoreFixture(QString())
+std::string backendName(const ::testing::TestParamInfo<Backend> &info)
+{
+    return info.param == Backend::Server ? "Server" : "DataFolder";
+}
+
+StoreFixture::StoreFixture(Backend backend)
+    : StoreFixture(StorePaths{{}, {}, backend == Backend::Server ? TestServer::instance().newDatabase() : QString()})
 {
 }
 
 StoreFixture::StoreFixture(const QString &dataFolder)
+    : StoreFixture(StorePaths{dataFolder, {}, {}})
 {
-    paths.dataFolder = dataFolder.isEmpty() ? folder.path() : dataFolder;
+}
+
+StoreFixture::StoreFixture(const StorePaths &other)
+{
+    paths.dataFolder = other.dataFolder.isEmpty() ? folder.path() : other.dataFolder;
     paths.listFormatFile = folder.file(QStringLiteral("ListFormat.kvb"));
+    paths.server = other.server;
     messages.setHaltHandler([this] { ++halts; });
     session = newSession();
 }

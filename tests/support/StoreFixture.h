@@ -9,15 +9,28 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 
 namespace kovrida::test {
+
+// Where the fixture's tables live: the data folder, or a new database of the tests' own server.
+enum class Backend { DataFolder, Server };
+
+// Every backend, for the store's suites that run on each (INSTANTIATE_TEST_SUITE_P(..., kEveryBackend,
+// backendName)).
+inline const auto kEveryBackend = ::testing::Values(Backend::DataFolder, Backend::Server);
+std::string backendName(const ::testing::TestParamInfo<Backend> &info);
 
 // A data folder of its own, a scripted message box that records what the user would see, and a
 // session over the folder. Fatal messages do not end the test: they are counted in `halts`.
 struct StoreFixture {
-    StoreFixture();
+    explicit StoreFixture(Backend backend = Backend::DataFolder);
     explicit StoreFixture(const QString &dataFolder);
+    // Another fixture over the same data (folder and server) as `other`.
+    explicit StoreFixture(const StorePaths &other);
 
     // Another session on the same folder, as another thread or workstation would have.
     std::unique_ptr<Session> newSession();
