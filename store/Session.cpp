@@ -30,6 +30,24 @@ constexpr int kSecondOpenWaitMs = 10000;
 constexpr const char *kNoMainFile = ":memory:";
 constexpr const char *kServerFilePrefix = "server:";
 
+// Changes the schema of a connection: inside a transaction the change becomes part of it, outside one
+// it is a transaction of its own.
+void changeSchema(Connection &connection, const std::function<void()> &change)
+{
+    const bool own = !connection.inTransaction();
+    if (own)
+        connection.begin(Session::kTransactionWait);
+    try {
+        change();
+        if (own)
+            connection.commit();
+    } catch (const DriverFailure &) {
+        if (own)
+            connection.rollback();
+        throw;
+    }
+}
+
 StoreError driverError(ErrorCode code, const SQLite::Exception &e)
 {
     return {code, e.getExtendedErrorCode(), QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") + QString::fromUtf8(e.what()), {}};
@@ -228,22 +246,12 @@ bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError 
             return false;
         }
         if (present != sql.schemaObjects() && !file.readOnly) {
-            // Inside a transaction the schema change becomes part of it.
-            const bool own = !connection.inTransaction();
-            if (own)
-                connection.begin(kTransactionWait);
-            try {
+            changeSchema(connection, [&] {
                 connection.prepareSchema(file.schema);
                 connection.execute(sql.createTable());
                 for (std::size_t k = 0; k < def.keys.size(); ++k)
                     connection.execute(sql.key(static_cast<int>(k)).createIndex());
-                if (own)
-                    connection.commit();
-            } catch (const DriverFailure &) {
-                if (own)
-                    connection.rollback();
-                throw;
-            }
+            });
         }
         if (connection.dialect() == SqlDialect::Sqlite && !addMissingColumns(sql, file, error))
             return false;
@@ -277,19 +285,10 @@ bool Session::addMissingColumns(const TableSql &sql, const OpenFile &file, Store
         error = {ErrorCode::AccessDenied, 0, QStringLiteral("Файл сделан прежней версией программы, а открыт только для чтения"), {}};
         return false;
     }
-    const bool own = !connection.inTransaction();
-    if (own)
-        connection.begin(kTransactionWait);
-    try {
+    changeSchema(connection, [&] {
         for (int field : missing)
             connection.execute(sql.addColumn(field));
-        if (own)
-            connection.commit();
-    } catch (const DriverFailure &) {
-        if (own)
-            connection.rollback();
-        throw;
-    }
+    });
     return true;
 }
 
