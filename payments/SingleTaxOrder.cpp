@@ -1,11 +1,10 @@
 #include "payments/SingleTaxOrder.h"
 
+#include "payments/PayeeCard.h"
 #include "payments/PaymentOrderRemark.h"
 #include "shell/rules/PaymentRules.h"
-#include "store/BlankText.h"
 #include "store/Fields.h"
 #include "store/Record.h"
-#include "store/Table.h"
 
 namespace kovrida {
 
@@ -19,36 +18,13 @@ constexpr std::int64_t kSingleTaxStatus = 1;
 constexpr QStringView kNoValue = u"0";
 constexpr QStringView kSingleTaxPurpose = u"Единый налоговый платеж";
 
-bool isTreasuryCard(const Record &card, const SingleTaxPayment &payment)
-{
-    return trimBlanks(card.text(CLI::INN)) == payment.payeeInn && trimBlanks(card.text(CLI::COUNT1)) == payment.payeeAccount
-        && trimBlanks(card.text(CLI::BIK1)) == payment.bik;
-}
-
 } // namespace
 
 std::optional<std::int64_t> treasuryPayee(Table &clients, const SingleTaxPayment &payment)
 {
-    clients.set(clients.key("BY_NAME"));
-    while (clients.next()) {
-        if (isTreasuryCard(clients.record(), payment))
-            return clients.record().integer(CLI::NOMER);
-    }
-    if (clients.error().code != ErrorCode::RecordNotFound)
-        return std::nullopt;
-    clients.prime();
-    Record &card = clients.record();
-    card.setText(CLI::PAY_1, payment.payeeName.toString());
-    card.setText(CLI::INN, payment.payeeInn.toString());
-    card.setText(CLI::KPP, payment.payeeKpp.toString());
-    card.setText(CLI::BANK1, payment.bankName.toString());
-    card.setText(CLI::BIK1, payment.bik.toString());
-    card.setText(CLI::COUNT1, payment.payeeAccount.toString());
-    card.setText(CLI::COUNT2, payment.treasuryAccount.toString());
-    card.setText(CLI::NAME, u"ЕНП"_s);
-    if (!clients.addNumbered() || !clients.put())
-        return std::nullopt;
-    return clients.record().integer(CLI::NOMER);
+    return payeeCard(clients, {payment.payeeName.toString(), payment.payeeInn.toString(), payment.payeeKpp.toString(),
+                               payment.bankName.toString(), payment.bik.toString(), payment.payeeAccount.toString(),
+                               payment.treasuryAccount.toString(), u"ЕНП"_s});
 }
 
 void makeSingleTaxOrder(Record &order, PaymentOrderRemark &remark, std::int64_t payee, const SingleTaxPayment &payment)
