@@ -13,6 +13,7 @@
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,13 +36,6 @@ const QByteArray kMarker = "//---Veltrano-Request--->\r\n";
 DayNumber requestDate()
 {
     return dayNumberFromDate(QDate(2026, 3, 5));
-}
-
-void saveScreenshot(QWidget &window, const QString &name)
-{
-    const QString folder = QStringLiteral(KOVRIDA_BINARY_DIR) + u"/screenshots"_s;
-    QDir().mkpath(folder);
-    window.grab().save(folder + u'/' + name + u".png"_s);
 }
 
 class InnCheckWindowsTest : public ::testing::Test {
@@ -99,7 +93,7 @@ TEST_F(InnCheckWindowsTest, TheAnswerArrivesInABoxWhoseButtonsOpenThePages)
     QString shownTitle;
     ModalScript pressTaxService([&](QDialog &dialog) {
         shownTitle = dialog.windowTitle();
-        saveScreenshot(dialog, u"InnCheckAnswer"_s);
+        test::saveScreenshot(dialog, u"InnCheckAnswer.png"_s);
         QKeyEvent digitOne(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier);
         QApplication::sendEvent(&dialog, &digitOne);
         waitFor([&] { return !dialog.isVisible(); }); // the box clicks its button after a moment
@@ -151,7 +145,7 @@ TEST_F(InnCheckWindowsTest, TheRegisterOfFaultyRequisitesAsksTheTaxServiceOnTheD
     EXPECT_TRUE(date->isVisible());
     EXPECT_EQ(date->date(), dayNumberFromDate(QDate(2026, 12, 13)));
     date->setDate(requestDate());
-    saveScreenshot(run, u"Report_ClientTest_tax_service"_s);
+    test::saveScreenshot(run, u"Report_ClientTest_tax_service.png"_s);
 
     child<QPushButton>(run, u"create"_s)->click();
 

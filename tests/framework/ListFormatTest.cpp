@@ -7,6 +7,7 @@
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,6 @@ const QString kList = u"BrwProject"_s;
 // The project list as designed: name 300, opened 80, closed 80.
 const ListLayout kDesigned{{{0, 300}, {1, 80}, {2, 80}}};
 constexpr int kYes = 0;
-
-void saveScreenshot(QWidget &window, const QString &name)
-{
-    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/") + name;
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    EXPECT_TRUE(window.grab().save(file));
-}
 
 void click(QDialog &dialog, const QString &button)
 {
@@ -146,7 +140,7 @@ TEST_F(ListFormatTest, ALayoutChangedInTheSettingsIsShownWhenTheListOpensAgain)
         EXPECT_EQ(editorRows(editor), QStringList{u"Открыт 0"_s});
         test::child<QTabBar>(editor, u"tabs"_s)->setCurrentIndex(1);
         EXPECT_EQ(editorRows(editor), (QStringList{u"Наименование 300"_s, u"Закрыт 90"_s}));
-        saveScreenshot(editor, u"SetBrwFormat.png"_s);
+        test::saveScreenshot(editor, u"SetBrwFormat.png"_s);
         click(editor, u"ok"_s);
     }));
     list->close();
@@ -200,7 +194,7 @@ TEST_F(ListFormatTest, FixedColumnsStayInPlaceAndHeaderColoursAreKept)
         click(editor, u"headerColour"_s);
         auto *rows = test::child<QTableWidget>(editor, u"columns"_s);
         EXPECT_EQ(rows->item(rows->currentRow(), 1)->foreground().color(), *markerColour(3));
-        saveScreenshot(*list, u"BrwProjectFixed.png"_s);
+        test::saveScreenshot(*list, u"BrwProjectFixed.png"_s);
         click(editor, u"ok"_s);
     }));
     list->close();
@@ -250,7 +244,7 @@ TEST_F(ListFormatTest, ResetGivesTheListItsDesignedLayoutAgain)
             EXPECT_FALSE(test::child<QSpinBox>(window, u"rowHeight"_s)->isEnabled());
             test::child<QCheckBox>(window, u"inForce"_s)->setChecked(true);
             EXPECT_TRUE(test::child<QSpinBox>(window, u"rowHeight"_s)->isEnabled());
-            saveScreenshot(window, u"SetBrwExtended.png"_s);
+            test::saveScreenshot(window, u"SetBrwExtended.png"_s);
             click(window, u"reset"_s);
             click(window, u"cancel"_s);
         });

@@ -16,6 +16,7 @@
 #include "tests/store/RefusedWrites.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/StoreFixture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,13 +38,6 @@ using test::type;
 constexpr DayNumber kToday = 82'000;
 constexpr int kYes = 0;
 constexpr int kNo = 1;
-
-void saveScreenshot(QWidget &window, const QString &name)
-{
-    const QString file = QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/") + name;
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    EXPECT_TRUE(window.grab().save(file));
-}
 
 class ReportArchiveWindowTest : public ::testing::Test {
 protected:
@@ -104,7 +98,7 @@ TEST_F(ArchiveDialogTest, ArchivesAsTheUserAsksOnTheFormatChosenLast)
         EXPECT_EQ(dialog.windowTitle(), u"Добавить отчет в архив ?"_s);
         EXPECT_TRUE(dialog.findChild<QRadioButton *>(u"format5"_s)->isChecked());
         EXPECT_EQ(dialog.findChild<QLineEdit *>(u"reportName"_s)->text(), report.title);
-        saveScreenshot(dialog, u"archive-dialog.png"_s);
+        test::saveScreenshot(dialog, u"archive-dialog.png"_s);
         type(Qt::Key_2, Qt::AltModifier); // "&2. PDF через MS Word"
         auto *wordPdf = dialog.findChild<QRadioButton *>(u"format3"_s);
         EXPECT_TRUE(test::waitFor([&] { return wordPdf->isChecked(); }));
@@ -201,7 +195,7 @@ TEST_F(ArchiveListTest, PicksWithKeysAndRangesAndCountsThemInTheTitle)
     type(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(list.windowTitle(), u"Архив отчетов ( выбрано: 3 )"_s);
     EXPECT_EQ(currentRow(), 1);
-    saveScreenshot(list, u"archive-list.png"_s);
+    test::saveScreenshot(list, u"archive-list.png"_s);
 
     type(Qt::Key_Space);
     EXPECT_EQ(list.windowTitle(), u"Архив отчетов ( выбрано: 2 )"_s) << "Space unpicks a picked row";

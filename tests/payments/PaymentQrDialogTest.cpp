@@ -7,6 +7,7 @@
 #include "tests/payments/OrderListFixture.h"
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ TEST(PaymentQrDialog, TellsTheProblemsOfACodeAndKeepsItsText)
               u" Платёжку нельзя создать, в QR-коде ошибки:|БИК банка получателя (BIC): БИК должен быть 9-значным"_s);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(text->toPlainText(), spoilt);
-    QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/payment-qr.png")));
+    test::saveScreenshot(dialog, u"payment-qr.png"_s);
 }
 
 TEST(PaymentQrDialog, TheOrderListMakesANewOrderToThePayeeOfTheCode)

@@ -9,6 +9,7 @@
 #include "tests/payments/RegisterFixture.h"
 #include "tests/support/Children.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::child;
 using test::march;
-
-void saveScreenshot(QWidget &window, const QString &name)
-{
-    const QString folder = QStringLiteral(KOVRIDA_BINARY_DIR) + u"/screenshots"_s;
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + u'/' + name + u".png"_s));
-}
 
 // The printed rows of a register's first sheet: the lines that begin with a running number.
 QStringList rows(const Report &report)
@@ -88,7 +82,7 @@ TEST_F(RegisterWindowTest, WaitsForCreatePausesGoesOnAndDelivers)
     EXPECT_EQ(button(*progress), u"&Создать"_s);
     QTest::qWait(50);
     EXPECT_FALSE(delivered) << "the timer waits for «Создать»";
-    saveScreenshot(*progress, u"RegisterWindow"_s);
+    test::saveScreenshot(*progress, u"RegisterWindow.png"_s);
 
     test::type(Qt::Key_Space);
     EXPECT_EQ(status(*progress), u"Реестр документов"_s);
@@ -98,7 +92,7 @@ TEST_F(RegisterWindowTest, WaitsForCreatePausesGoesOnAndDelivers)
     QTest::qWait(100);
     EXPECT_FALSE(delivered) << "a paused register reads no order";
     EXPECT_TRUE(progress->isVisible());
-    saveScreenshot(*progress, u"RegisterWindow-paused"_s);
+    test::saveScreenshot(*progress, u"RegisterWindow-paused.png"_s);
 
     test::typeLetter(u'п', Qt::AltModifier);
     ASSERT_TRUE(test::waitFor([&] { return delivered.has_value(); }));
@@ -150,7 +144,7 @@ TEST_F(RegisterWindowTest, TheFilterListsShowWithTheirBoxesAndFilter)
     EXPECT_EQ(enterprise->count(), 2);
     EXPECT_EQ(enterprise->currentText(), u"ООО Бета"_s);
     EXPECT_EQ(enterprise->model()->index(1, 1).data().toString(), u"Банк Юг"_s);
-    saveScreenshot(*progress, u"RegisterWindow-filter"_s);
+    test::saveScreenshot(*progress, u"RegisterWindow-filter.png"_s);
 
     test::typeLetter(u'с', Qt::AltModifier);
     ASSERT_TRUE(test::waitFor([&] { return delivered.has_value(); }));

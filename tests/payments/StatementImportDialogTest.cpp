@@ -9,6 +9,7 @@
 #include "tests/support/Children.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,7 @@ TEST(StatementImportDialog, TellsWhatWasMarkedAndListsWhatWasNotFound)
               u"№ 77 от 01.03.2026 на 12.50 руб., получатель ООО \"Незнакомец\", счёт 40702810900000000077"_s);
     EXPECT_EQ(dialog.markedOrders(), 1);
     QCoreApplication::processEvents(); // the layout makes room for the summary
-    QDir(QStringLiteral(KOVRIDA_BINARY_DIR)).mkpath(u"screenshots"_s);
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(KOVRIDA_BINARY_DIR "/screenshots/statement-import.png")));
+    test::saveScreenshot(dialog, u"statement-import.png"_s);
 }
 
 TEST(StatementImportDialog, TheOrderListOpensItAndShowsTheMarks)
