@@ -267,23 +267,65 @@ bool isThisComputer(const std::string &host)
     return host.empty() || host.front() == '/' || host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
-ErrorCode openingFailure(const QString &message)
+using ConnectionOptions = std::map<std::string, std::string>;
+
+// The options as libpq takes them: two lists ending in a null, pointing into `options`.
+struct ConnectionParameters {
+    explicit ConnectionParameters(const ConnectionOptions &options)
+    {
+        for (const auto &[keyword, value] : options) {
+            keywords.push_back(keyword.c_str());
+            values.push_back(value.c_str());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+    }
+
+    std::vector<const char *> keywords;
+    std::vector<const char *> values;
+};
+
+PGconn *connectWith(const ConnectionOptions &options)
 {
-    static const char *const authentication[] = {"authentication failed", "no password supplied", "no pg_hba.conf entry",
-                                                 "password authentication", "role \"", "аутентификац", "роль \""};
-    for (const char *fragment : authentication)
-        if (message.contains(QString::fromUtf8(fragment), Qt::CaseInsensitive))
-            return ErrorCode::AuthenticationRefused;
-    if (message.contains(QStringLiteral("database \"")) || message.contains(QStringLiteral("база данных \"")))
-        return ErrorCode::DatabaseMissing;
-    return ErrorCode::ServerUnreachable;
+    const ConnectionParameters parameters(options);
+    return PQconnectdbParams(parameters.keywords.data(), parameters.values.data(), 0);
+}
+
+// Whether the same user gets into a database every cluster has: the server then knows the user and
+// the password, and it was the database named that let nobody in.
+bool entersMaintenanceDatabase(ConnectionOptions options)
+{
+    for (const char *database : {"postgres", "template1"}) {
+        if (options["dbname"] == database)
+            continue;
+        options["dbname"] = database;
+        PGconn *probe = connectWith(options);
+        const bool entered = probe && PQstatus(probe) == CONNECTION_OK;
+        PQfinish(probe);
+        if (entered)
+            return true;
+    }
+    return false;
+}
+
+// Why the server let nobody in, told by what it does rather than by the words of its message, which
+// come in the server's own language: no answer at all, a password it asked for and did not get, or
+// the user let into another database (so it is the one named that is missing).
+ErrorCode openingFailure(const ConnectionOptions &options, PGconn *failed)
+{
+    if (failed && PQconnectionNeedsPassword(failed))
+        return ErrorCode::AuthenticationRefused;
+    const ConnectionParameters parameters(options);
+    if (PQpingParams(parameters.keywords.data(), parameters.values.data(), 0) != PQPING_OK)
+        return ErrorCode::ServerUnreachable;
+    return entersMaintenanceDatabase(options) ? ErrorCode::DatabaseMissing : ErrorCode::AuthenticationRefused;
 }
 
 } // namespace
 
 std::map<std::string, std::string> serverConnectionOptions(const QString &url, QString *problem)
 {
-    std::map<std::string, std::string> options;
+    ConnectionOptions options;
     char *error = nullptr;
     PQconninfoOption *parsed = PQconninfoParse(url.toUtf8().constData(), &error);
     if (!parsed) {
@@ -335,18 +377,10 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, std
         error = {ErrorCode::ServerUnreachable, 0, problem, {}};
         return nullptr;
     }
-    std::vector<const char *> keywords;
-    std::vector<const char *> values;
-    for (const auto &[keyword, value] : options) {
-        keywords.push_back(keyword.c_str());
-        values.push_back(value.c_str());
-    }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn *raw = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PGconn *raw = connectWith(options);
     if (!raw || PQstatus(raw) != CONNECTION_OK) {
         const QString message = raw ? QString::fromUtf8(PQerrorMessage(raw)).trimmed() : QStringLiteral("out of memory");
-        error = {openingFailure(message), 0, message, {}};
+        error = {openingFailure(options, raw), 0, message, {}};
         PQfinish(raw);
         return nullptr;
     }

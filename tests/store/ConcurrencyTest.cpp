@@ -49,12 +49,12 @@ protected:
     }
 };
 
-// Eight workstations at once; the benchmark of writers runs the same with many more orders each.
+// Eight workstations at once, as many orders each as the benchmark of writers adds.
 TEST_P(Concurrency, EightWorkstationsAddingAtOnceNumberEveryOrderOnce)
 {
     openTable(*store.session, "Plat"); // the file exists before they start
     constexpr int kWorkstations = 8;
-    constexpr int kEach = 60;
+    constexpr int kEach = 500;
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int i = 0; i < kWorkstations; ++i) {
         writers.push_back(std::make_unique<QProcess>());
@@ -70,7 +70,7 @@ TEST_P(Concurrency, EightWorkstationsAddingAtOnceNumberEveryOrderOnce)
     EXPECT_EQ(numbers.internal.size(), all);
     EXPECT_EQ(numbers.ofYear.size(), all);
     EXPECT_EQ(*numbers.ofYear.begin(), 1);
-    EXPECT_EQ(*numbers.ofYear.rbegin(), std::int64_t(all)); // 1..480 without a gap
+    EXPECT_EQ(*numbers.ofYear.rbegin(), std::int64_t(all)); // 1..4000 without a gap
 }
 
 TEST_P(Concurrency, AWorkstationKilledInsideATransactionLosesNothingCommitted)
