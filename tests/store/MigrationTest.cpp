@@ -1,8 +1,9 @@
-// A data folder copied to a server: every table with the same counts and checksums, the order list's
+// A data folder copied to a server (a hundred thousand orders among them): every table with the same counts and checksums, the order list's
 // first screen the same rows on both; a database that holds records refuses a second copy.
 #include "store/Dates.h"
 #include "store/Fields.h"
 #include "store/Migration.h"
+#include "tests/support/ManyOrders.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -27,6 +28,34 @@ QStringList firstScreen(Session &session)
         rows << QStringLiteral("%1|%2|%3|%4").arg(plat->record().integer(PLA::NOMER)).arg(plat->record().integer(PLA::DATEX))
                     .arg(plat->record().valueText(plat->record().fieldNamed("S1")), plat->record().text(PLA::REMARK_1));
     return rows;
+}
+
+// Each table copied holds on the server what the folder holds, read back on its own, and the order
+// list's first screen shows the same rows from both.
+void expectTheSameOnBoth(const MigrationResult &copied, Session &folder, Session &server)
+{
+    for (const CopiedTable &table : copied.tables) {
+        SCOPED_TRACE(table.table.toStdString());
+        Table there(server, tableDef(table.table.toStdString()));
+        ASSERT_TRUE(there.open());
+        EXPECT_EQ(there.records(), table.records);
+        EXPECT_EQ(tableChecksum(there), table.checksum);
+        Table here(folder, there.def());
+        ASSERT_TRUE(here.open());
+        EXPECT_EQ(here.records(), table.records);
+        EXPECT_EQ(tableChecksum(here), table.checksum);
+    }
+    const QStringList screen = firstScreen(folder);
+    EXPECT_EQ(screen.size(), 40);
+    EXPECT_EQ(firstScreen(server), screen);
+}
+
+std::int64_t recordsCopied(const MigrationResult &copied, const char *label)
+{
+    for (const CopiedTable &table : copied.tables)
+        if (table.table == QString::fromUtf8(label))
+            return table.records;
+    return -1;
 }
 
 TEST(Migration, CopiesEveryTableAndRefusesASecondRun)
@@ -59,22 +88,8 @@ TEST(Migration, CopiesEveryTableAndRefusesASecondRun)
     ASSERT_EQ(copied.outcome, MigrationResult::Outcome::Copied) << copied.table.toStdString() << copied.error.driverText.toStdString();
 
     test::StoreFixture onServer(StorePaths{{}, {}, server});
-    for (const CopiedTable &table : copied.tables) {
-        SCOPED_TRACE(table.table.toStdString());
-        Table there(*onServer.session, tableDef(table.table.toStdString()));
-        ASSERT_TRUE(there.open());
-        EXPECT_EQ(there.records(), table.records);
-        EXPECT_EQ(tableChecksum(there), table.checksum);
-        Table here(*folder.session, there.def());
-        ASSERT_TRUE(here.open());
-        EXPECT_EQ(tableChecksum(here), table.checksum);
-    }
-    const auto plat = std::find_if(copied.tables.begin(), copied.tables.end(), [](const CopiedTable &t) { return t.table == QStringLiteral("Plat"); });
-    ASSERT_NE(plat, copied.tables.end());
-    EXPECT_EQ(plat->records, 600);
-    const QStringList screen = firstScreen(*folder.session);
-    EXPECT_EQ(screen.size(), 40);
-    EXPECT_EQ(firstScreen(*onServer.session), screen);
+    expectTheSameOnBoth(copied, *folder.session, *onServer.session);
+    EXPECT_EQ(recordsCopied(copied, "Plat"), 600);
 
     const MigrationResult again = migrateToServer(folder.paths, server, folder.messages.storeHandlers());
     EXPECT_EQ(again.outcome, MigrationResult::Outcome::ServerNotEmpty);
@@ -82,6 +97,20 @@ TEST(Migration, CopiesEveryTableAndRefusesASecondRun)
     Table there(*onServer.session, tableDef("Plat"));
     ASSERT_TRUE(there.open());
     EXPECT_EQ(there.records(), 600); // nothing added twice
+}
+
+TEST(Migration, AHundredThousandOrdersArriveWhole)
+{
+    test::StoreFixture folder;
+    ASSERT_TRUE(test::addManyOrders(*folder.session));
+    const QString server = test::TestServer::instance().newDatabase();
+    const MigrationResult copied = migrateToServer(folder.paths, server, folder.messages.storeHandlers());
+    ASSERT_EQ(copied.outcome, MigrationResult::Outcome::Copied) << copied.table.toStdString() << copied.error.driverText.toStdString();
+
+    test::StoreFixture onServer(StorePaths{{}, {}, server});
+    expectTheSameOnBoth(copied, *folder.session, *onServer.session);
+    EXPECT_EQ(recordsCopied(copied, "Plat"), test::kOrders);
+    EXPECT_EQ(recordsCopied(copied, "Clients"), test::kCounterparties);
 }
 
 TEST(Migration, AServerThatCannotBeReachedCopiesNothing)

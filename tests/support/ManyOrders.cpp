@@ -1,11 +1,11 @@
-#include "bench/OrderData.h"
+#include "tests/support/ManyOrders.h"
 
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Session.h"
 #include "store/Table.h"
 
-namespace kovrida::bench {
+namespace kovrida::test {
 
 namespace {
 
@@ -72,20 +72,12 @@ bool addDirectories(Session &session)
 
 } // namespace
 
-OrderData::OrderData()
+bool addManyOrders(Session &session)
 {
-    Session session(paths, messages.storeHandlers());
     Table plat(session, tableDef("Plat"));
     Table clients(session, tableDef("Clients"));
-    if (!plat.open() || !clients.open() || !addDirectories(session)
-        || !session.transaction([&] { return addCounterparties(clients) && addOrders(plat); }))
-        qFatal("the orders could not be added");
+    return plat.open() && clients.open() && addDirectories(session)
+        && session.transaction([&] { return addCounterparties(clients) && addOrders(plat); });
 }
 
-OrderData &orderData()
-{
-    static OrderData made;
-    return made;
-}
-
-} // namespace kovrida::bench
+} // namespace kovrida::test
