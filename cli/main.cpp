@@ -56,10 +56,75 @@ constexpr auto kUsage =
     "  register date|statement|counterparty --from ДД.ММ.ГГГГ --to ДД.ММ.ГГГГ --out ФАЙЛ [--counterparty N]\n"
     "           [--enterprise N] [--project N] [--bookmarks all|marked|unmarked]";
 
+using namespace kovrida;
+using Args = QStringList;
+using Stream = QTextStream;
+
+using Matcher = bool (*)(const QString &name);
+// A command that needs no data.
+using PlainRun = int (*)(const Args &args, Stream &out, Stream &err);
+// A command on the data of a session.
+using SessionRun = int (*)(const Args &args, Session &session, RecordMessages &messages, Stream &out, Stream &err);
+
+template <typename Run>
+struct Command {
+    Matcher named;
+    Run run;
+};
+
 bool isPaymentsCommand(const QString &name)
 {
     return name == QStringLiteral("check") || name == QStringLiteral("words") || name == QStringLiteral("format") ||
            name == QStringLiteral("expand");
+}
+
+const Command<PlainRun> kPlainCommands[] = {
+    {isPaymentsCommand, runPaymentsCommand},
+    {[](const QString &name) { return name == QStringLiteral("check-update"); },
+     [](const Args &args, Stream &out, Stream &err) {
+         return runUpdateCommand(args, MakerServers::fromPreferences(QSettings()), programVersionDate(), out, err);
+     }},
+    {isReportCommand, runReportCommand},
+    {isQrReadCommand, runQrReadCommand},
+};
+
+const Command<SessionRun> kSessionCommands[] = {
+    {[](const QString &name) { return name == QStringLiteral("setup"); },
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runSetupCommand(a, s, o, e); }},
+    {[](const QString &name) { return name == QStringLiteral("import-bik") || name == QStringLiteral("clients-report"); },
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runDirectoriesCommand(a, s, o, e); }},
+    {[](const QString &name) { return name == QStringLiteral("check-inn"); },
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) {
+         return runInnCheckCommand(a, s, InnRelay::fromPreferences(QSettings()), o, e);
+     }},
+    {isClientBankCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runClientBankCommand(a, s, o, e); }},
+    {isOrderListCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runOrderListCommand(a, s, o, e); }},
+    {isPrintCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runPrintCommand(a, s, workingDate(), o, e); }},
+    {isRegisterCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runRegisterCommand(a, s, o, e); }},
+    {isStatementCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runStatementCommand(a, s, o, e); }},
+    {isQrCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runQrCommand(a, s, workingDate(), o, e); }},
+    {isSpreadsheetCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runSpreadsheetCommand(a, s, o, e); }},
+    {isTemplateCommand,
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) {
+         return runTemplateCommand(a, s, workingDate(), QCoreApplication::applicationDirPath(), o, e);
+     }},
+    {isStoreCommand, runStoreCommand},
+};
+
+template <typename Run, std::size_t N>
+const Command<Run> *commandNamed(const Command<Run> (&commands)[N], const QString &name)
+{
+    for (const Command<Run> &command : commands)
+        if (command.named(name))
+            return &command;
+    return nullptr;
 }
 
 } // namespace
@@ -97,30 +162,11 @@ int main(int argc, char **argv)
         args = args.mid(2);
     }
     const QString command = args.value(0);
-    if (isPaymentsCommand(command))
-        return kovrida::runPaymentsCommand(args, out, err);
-    if (command == QStringLiteral("check-update"))
-        return kovrida::runUpdateCommand(args, kovrida::MakerServers::fromPreferences(QSettings()),
-                                         kovrida::programVersionDate(), out, err);
-    if (kovrida::isReportCommand(command))
-        return kovrida::runReportCommand(args, out, err);
-    if (kovrida::isQrReadCommand(command))
-        return kovrida::runQrReadCommand(args, out, err);
-    const bool setup = command == QStringLiteral("setup");
-    const bool importBik = command == QStringLiteral("import-bik");
-    const bool clientsReport = command == QStringLiteral("clients-report");
-    const bool innCheck = command == QStringLiteral("check-inn");
-    const bool clientBank = kovrida::isClientBankCommand(command);
-    const bool orderList = kovrida::isOrderListCommand(command);
-    const bool print = kovrida::isPrintCommand(command);
-    const bool registers = kovrida::isRegisterCommand(command);
-    const bool statement = kovrida::isStatementCommand(command);
-    const bool qr = kovrida::isQrCommand(command);
-    const bool fillTemplate = kovrida::isTemplateCommand(command);
-    const bool spreadsheet = kovrida::isSpreadsheetCommand(command);
+    if (const auto *plain = commandNamed(kPlainCommands, command))
+        return plain->run(args, out, err);
     const bool migrate = command == QStringLiteral("migrate");
-    if (!migrate && !setup && !importBik && !clientsReport && !innCheck && !clientBank && !orderList && !print && !registers
-        && !statement && !qr && !fillTemplate && !spreadsheet && !kovrida::isStoreCommand(command)) {
+    const auto *withData = commandNamed(kSessionCommands, command);
+    if (!migrate && !withData) {
         err << kUsage << Qt::endl;
         return kovrida::kExitBadUsage;
     }
@@ -137,28 +183,5 @@ int main(int argc, char **argv)
     if (migrate)
         return kovrida::runMigrateCommand(args, paths, dataFolder.has_value(), messages, out, err);
     kovrida::Session session(paths, messages.storeHandlers());
-    if (setup)
-        return kovrida::runSetupCommand(args, session, out, err);
-    if (importBik || clientsReport)
-        return kovrida::runDirectoriesCommand(args, session, out, err);
-    if (innCheck)
-        return kovrida::runInnCheckCommand(args, session, kovrida::InnRelay::fromPreferences(QSettings()), out, err);
-    if (clientBank)
-        return kovrida::runClientBankCommand(args, session, out, err);
-    if (orderList)
-        return kovrida::runOrderListCommand(args, session, out, err);
-    if (print)
-        return kovrida::runPrintCommand(args, session, kovrida::workingDate(), out, err);
-    if (registers)
-        return kovrida::runRegisterCommand(args, session, out, err);
-    if (statement)
-        return kovrida::runStatementCommand(args, session, out, err);
-    if (qr)
-        return kovrida::runQrCommand(args, session, kovrida::workingDate(), out, err);
-    if (spreadsheet)
-        return kovrida::runSpreadsheetCommand(args, session, out, err);
-    if (fillTemplate)
-        return kovrida::runTemplateCommand(args, session, kovrida::workingDate(), QCoreApplication::applicationDirPath(),
-                                           out, err);
-    return kovrida::runStoreCommand(args, session, messages, out, err);
+    return withData->run(args, session, messages, out, err);
 }
