@@ -9,10 +9,14 @@ const QChar kOptionOn = u'1';
 
 } // namespace
 
+bool tabletOption(const QString &packedOptions)
+{
+    return packedOptions.size() > kTabletOption && packedOptions.at(kTabletOption) == kOptionOn;
+}
+
 DatePickerKind datePickerKind(const QString &packedOptions)
 {
-    const bool tablet = packedOptions.size() > kTabletOption && packedOptions.at(kTabletOption) == kOptionOn;
-    return tablet ? DatePickerKind::Steps : DatePickerKind::MonthCalendar;
+    return tabletOption(packedOptions) ? DatePickerKind::Steps : DatePickerKind::MonthCalendar;
 }
 
 } // namespace kovrida

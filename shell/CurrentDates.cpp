@@ -17,7 +17,7 @@ DateDialogContext currentDateDialogContext(Session &session)
     dates.today = workingDate();
     if (setup.open() && loadCurrentVariant(setup)) {
         dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(setup.record().integer(SET::PERIOD)), dates.today);
-        dates.picker = datePickerKind(setup.record().text(SET::SOTA));
+        dates.takePickers(setup.record().text(SET::SOTA));
     }
     return dates;
 }

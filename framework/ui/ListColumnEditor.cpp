@@ -4,11 +4,11 @@
 #include "framework/ui/DialogButtons.h"
 #include "framework/ui/ListAppearanceWindow.h"
 #include "framework/ui/ListFormatKeeper.h"
+#include "framework/ui/NumberEntryDialog.h"
 #include "framework/ui/PaletteChoice.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -231,12 +231,10 @@ void ListColumnEditor::askWidth()
     if (place < 0)
         return;
     const ColumnPlace &column = mLayout.columns[static_cast<std::size_t>(place)];
-    bool given = false;
-    const int width = QInputDialog::getInt(this, windowTitle(),
-                                           QStringLiteral("Укажите ширину колонки «") + mCaptions.value(column.column) + QStringLiteral("»"),
-                                           column.width, 0, kMaxColumnWidth, 1, &given);
-    if (given)
-        setWidth(place, width);
+    const NumberRequest request{windowTitle(), QStringLiteral("Укажите ширину колонки «") + mCaptions.value(column.column) + QStringLiteral("»"),
+                                Decimal(column.width, 0), 0, false};
+    if (const auto width = askNumber(this, request))
+        setWidth(place, static_cast<int>(std::clamp<std::int64_t>(width->units(), 0, kMaxColumnWidth)));
 }
 
 // Clamped to 0..kMaxColumnWidth; a column whose width is already out of that range is left as it is.

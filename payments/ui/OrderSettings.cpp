@@ -44,7 +44,7 @@ OrderSettings loadOrderSettings(Session &session, DayNumber workingDate)
     settings.checkBank = variant.integer(SET::CHECKBANK) != 0;
     settings.listOpensAtEnd = variant.integer(SET::DOWN) != 0;
     settings.dates.defaultPeriodStart = defaultPeriodStart(static_cast<int>(variant.integer(SET::PERIOD)), workingDate);
-    settings.dates.picker = datePickerKind(variant.text(SET::SOTA));
+    settings.dates.takePickers(variant.text(SET::SOTA));
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/RecordMessageIds.h"
 #include "framework/RecordMessages.h"
 #include "framework/ui/DialogButtons.h"
+#include "framework/ui/NumberEntryDialog.h"
 #include "framework/ui/ScreenFit.h"
 #include "framework/ui/ScrollingBody.h"
 #include "output/ui/DateField.h"
@@ -186,6 +187,7 @@ QWidget *PlatForm::createDocumentTab()
 
     mAmount = pictureField(PLA::S1, QStringLiteral("Сумма"), QStringLiteral("n17.2"));
     mCalculator = toolButton(QStringLiteral("="), QStringLiteral("Калькулятор"));
+    mCalculator->setObjectName(QStringLiteral("calculator"));
     mProject->setToolTip(QStringLiteral("Выберите проект из списка"));
     auto *fields = new QFormLayout;
     auto labelled = [this, fields](const QString &caption, QWidget *buddy, QWidget *shown) {
@@ -737,9 +739,11 @@ void PlatForm::chooseMarker()
 
 void PlatForm::calculate()
 {
-    if (!mLookups.calculate || !commitAmount())
+    if (!commitAmount())
         return;
-    if (const auto result = mLookups.calculate(this, mPlat.record().decimal(PLA::S1))) {
+    const NumberRequest request{QStringLiteral("Калькулятор"), QStringLiteral("Сумма платежного документа"),
+                                mPlat.record().decimal(PLA::S1), kMoneyPlaces, mSettings.dates.largeKeys};
+    if (const auto result = askNumber(this, request)) {
         mPlat.record().setDecimal(PLA::S1, *result);
         load();
     }

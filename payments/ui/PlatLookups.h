@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/Decimal.h"
 #include "store/Record.h"
 
 #include <QString>
@@ -30,8 +29,6 @@ struct PlatLookups {
     std::function<std::optional<Record>(QWidget *parent, const QString &code)> chooseBudgetCode;
     // The colour marker picker, opened on `current` (0-17): the marker chosen, or nothing.
     std::function<std::optional<int>(QWidget *parent, int current)> chooseColour;
-    // The calculator, given the amount: the number that replaces it, or nothing.
-    std::function<std::optional<Decimal>(QWidget *parent, const Decimal &amount)> calculate;
 };
 
 } // namespace kovrida

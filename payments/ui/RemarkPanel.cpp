@@ -1,5 +1,6 @@
 #include "payments/ui/RemarkPanel.h"
 
+#include "framework/ui/NumberEntryDialog.h"
 #include "payments/PurposeTemplate.h"
 #include "store/Record.h"
 
@@ -46,7 +47,9 @@ QWidget *RemarkPanel::createExample()
     mAmount = new QLineEdit(group);
     mAmount->setObjectName(QStringLiteral("amount"));
     mAmount->setAlignment(Qt::AlignRight);
-    mAmount->setToolTip(QStringLiteral("Сумма документа для примера расчета"));
+    mAmount->setToolTip(QStringLiteral("Сумма документа для примера расчета (правая кнопка мыши — калькулятор)"));
+    mAmount->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mAmount, &QLineEdit::customContextMenuRequested, this, &RemarkPanel::calculateAmount);
     mExample = new QPlainTextEdit(group);
     mExample->setObjectName(QStringLiteral("example"));
     mExample->setReadOnly(true);
@@ -72,6 +75,15 @@ void RemarkPanel::showTemplate(const std::optional<Record> &remark)
     mText->setPlainText(shown.text);
     mExpandMark->setVisible(shown.expands);
     showExample();
+}
+
+void RemarkPanel::calculateAmount()
+{
+    const auto typed = Decimal::parse(mAmount->text().trimmed().toStdString(), kMoneyPlaces);
+    const NumberRequest request{QStringLiteral("Калькулятор"), QStringLiteral("Сумма документа для примера расчета"),
+                                typed.value_or(money(0)), kMoneyPlaces, false};
+    if (const auto amount = askNumber(this, request))
+        mAmount->setText(QString::fromStdString(amount->toString()).replace(u'.', u','));
 }
 
 void RemarkPanel::showExample()

@@ -33,6 +33,8 @@ public:
 private:
     QWidget *createCurrent();
     QWidget *createExample();
+    // The calculator on the example's amount, from the right mouse button.
+    void calculateAmount();
     void showExample();
 
     PurposeTaxes mTaxes;

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -226,6 +228,24 @@ TEST_F(ListFormatTest, WidthsStayWithinNoneAndSixHundredAndAHiddenColumnComesBac
         selectColumn(editor, u"Наименование"_s);
         click(editor, u"left"_s);
         EXPECT_EQ(editorRows(editor), (QStringList{u"Наименование 600"_s, u"Открыт 3"_s, u"Закрыт 80"_s}));
+        // The width asked in the calculator, started from the column's own; a result past 600 stops there.
+        selectColumn(editor, u"Закрыт"_s);
+        test::ModalScript calculated([](QDialog &calculator) {
+            EXPECT_EQ(test::child<QLabel>(calculator, u"prompt"_s)->text(), u"Укажите ширину колонки «Закрыт»"_s);
+            EXPECT_EQ(test::child<QLineEdit>(calculator, u"display"_s)->text(), u"80"_s);
+            test::typeText(u"*1,5"_s);
+            test::type(Qt::Key_Return);
+        });
+        click(editor, u"width"_s);
+        EXPECT_TRUE(calculated.played());
+        test::ModalScript tooWide([](QDialog &) {
+            test::typeText(u"999"_s);
+            test::type(Qt::Key_Return);
+        });
+        selectColumn(editor, u"Открыт"_s);
+        click(editor, u"width"_s);
+        EXPECT_TRUE(tooWide.played());
+        EXPECT_EQ(editorRows(editor), (QStringList{u"Наименование 600"_s, u"Открыт 600"_s, u"Закрыт 120"_s}));
         click(editor, u"ok"_s);
     }));
 }

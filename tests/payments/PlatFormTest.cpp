@@ -164,6 +164,14 @@ TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
     QTest::keyClick(child<QLineEdit>(*form, u"amount"_s), Qt::Key_Comma, Qt::KeypadModifier); // the keypad's decimal key
     type(child<QLineEdit>(*form, u"amount"_s), u"50"_s);
     EXPECT_EQ(child<QLineEdit>(*form, u"amount"_s)->text(), u"1500.50"_s);
+    test::ModalScript calculated([](QDialog &) {
+        test::typeText(u"*2"_s);
+        test::type(Qt::Key_Return);
+    });
+    child<QToolButton>(*form, u"calculator"_s)->click(); // the calculator starts from the amount typed
+    EXPECT_TRUE(calculated.played());
+    EXPECT_EQ(child<QLineEdit>(*form, u"amount"_s)->text(), u"3,001.00"_s);
+    test::showActive(*form);
     retype(child<QLineEdit>(*form, u"payeeNumber"_s), u"3"_s);
     QTest::keyClick(child<QLineEdit>(*form, u"payeeNumber"_s), Qt::Key_Tab);
     EXPECT_EQ(shownName(*form, u"payee"_s), u"ООО Получатель"_s);
@@ -175,7 +183,7 @@ TEST_F(PlatFormTest, InsertedOrderIsPrimedFromTheSettingsAndSavedAsTyped)
     EXPECT_TRUE(form->completed());
     const auto order = stored(1);
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->decimal(PLA::S1), amount("1500.50"));
+    EXPECT_EQ(order->decimal(PLA::S1), amount("3001.00"));
     EXPECT_EQ(order->integer(PLA::POTREB), 3);
     EXPECT_EQ(order->integer(PLA::PAY), 1);
     EXPECT_EQ(order->integer(PLA::QU1), 5);

@@ -3,9 +3,12 @@
 #include "framework/MessageBox.h"
 #include "framework/MessageRequests.h"
 #include "framework/ui/Procedures.h"
+#include "shell/CurrentDates.h"
 #include "shell/ui/ReportStart.h"
 #include "tools/BanknoteReport.h"
+#include "tools/CalculatorTape.h"
 #include "tools/ui/BanknoteCounterWindow.h"
+#include "tools/ui/CalculatorWindow.h"
 
 namespace kovrida {
 
@@ -26,6 +29,14 @@ void printBanknotes(const ProcedureStart &start, const QString &temporaryFolder,
     });
 }
 
+// The report "Лента калькулятора" of the tape, started as every report is.
+void printTape(const ProcedureStart &start, const QString &temporaryFolder, const QStringList &tape)
+{
+    startReport(start, temporaryFolder, {u"Лента калькулятора"_s}, [&tape](const ReportStart &chosen) {
+        return calculatorTapeReport(tape, chosen.choice.fontName, chosen.choice.fontColour);
+    });
+}
+
 } // namespace
 
 void registerToolsProcedures(Procedures &procedures, const QString &temporaryFolder)
@@ -33,6 +44,12 @@ void registerToolsProcedures(Procedures &procedures, const QString &temporaryFol
     procedures.add(u"Calc_Banknot"_s, [temporaryFolder](const ProcedureStart &start) -> QWidget * {
         return new BanknoteCounterWindow([start, temporaryFolder](const QString &parameter) {
             printBanknotes(start, temporaryFolder, parameter);
+        }, start.frame);
+    });
+    procedures.add(u"CalcBig"_s, [temporaryFolder](const ProcedureStart &start) -> QWidget * {
+        const bool largeKeys = currentDateDialogContext(start.paths, start.box).largeKeys;
+        return new CalculatorWindow(largeKeys, [start, temporaryFolder](const QStringList &tape) {
+            printTape(start, temporaryFolder, tape);
         }, start.frame);
     });
     procedures.add(u"Report_Banknot"_s, [temporaryFolder](const ProcedureStart &start) -> QWidget * {
