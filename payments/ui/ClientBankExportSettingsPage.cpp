@@ -104,10 +104,9 @@ QComboBox *formatChoice(const QTableWidget &table, int row)
 } // namespace
 
 ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFolder,
-                                                           std::vector<QString> payerAccounts, MessageBox &box,
+                                                           const std::vector<QString> &payerAccounts, MessageBox &box,
                                                            ChooseMarker chooseMarker, QWidget *parent)
-    : QWidget(parent), mDataFolder(dataFolder), mBox(box), mChooseMarker(std::move(chooseMarker)),
-      mPayerAccounts(std::move(payerAccounts))
+    : QWidget(parent), mDataFolder(dataFolder), mBox(box), mChooseMarker(std::move(chooseMarker))
 {
     const ClientBankSettings kept = readClientBankSettings(mDataFolder);
     mDaysBefore = daysField(u"daysBefore"_s, u"Уменьшить период от текущей даты"_s, this);
@@ -119,7 +118,7 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
     for (ExchangeFormat format : kFormats)
         mFormat->addItem(exchangeFormatText(format), static_cast<int>(format));
     mFormat->setToolTip(u"Версия формата 1CClientBankExchange для всех счетов: 1.03 передает код вида дохода (поле 20)"_s);
-    mAccountFormats = accountFormatsTable(listedAccounts(mPayerAccounts, kept.formats), this);
+    mAccountFormats = accountFormatsTable(listedAccounts(payerAccounts, kept.formats), this);
     auto *accountFormatsCaption = new QLabel(u"Версия формата по с&четам плательщика:"_s, this);
     mFileName = new QLineEdit(this);
     mFileName->setObjectName(u"fileName"_s);
@@ -183,6 +182,12 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
     connect(mMarkerChooser, &QToolButton::clicked, this, &ClientBankExportSettingsPage::chooseMarker);
     connect(saveButton, &QPushButton::clicked, this, &ClientBankExportSettingsPage::save);
 
+    chainAccountFormats(accountFormatsCaption);
+    show(kept);
+}
+
+void ClientBankExportSettingsPage::chainAccountFormats(QLabel *caption)
+{
     QWidget *previous = mFormat;
     for (int row = 0; row < mAccountFormats->rowCount(); ++row) {
         QComboBox *choice = formatChoice(*mAccountFormats, row);
@@ -191,10 +196,10 @@ ClientBankExportSettingsPage::ClientBankExportSettingsPage(const QString &dataFo
         previous = choice;
     }
     setTabOrder(previous, mFileName);
-    accountFormatsCaption->setBuddy(mAccountFormats->rowCount() > 0 ? formatChoice(*mAccountFormats, 0) : nullptr);
-    accountFormatsCaption->setVisible(mAccountFormats->rowCount() > 0);
-    mAccountFormats->setVisible(mAccountFormats->rowCount() > 0);
-    show(kept);
+    const bool listed = mAccountFormats->rowCount() > 0;
+    caption->setBuddy(listed ? formatChoice(*mAccountFormats, 0) : nullptr);
+    caption->setVisible(listed);
+    mAccountFormats->setVisible(listed);
 }
 
 ClientBankSettings ClientBankExportSettingsPage::settings() const

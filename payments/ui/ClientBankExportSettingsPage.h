@@ -36,7 +36,7 @@ public:
     // `payerAccounts` are the accounts the user pays from (those of the settings variants); the table
     // lists them and every account the settings name a version for. `chooseMarker` is the colour
     // marker chooser; without one its button is disabled.
-    ClientBankExportSettingsPage(const QString &dataFolder, std::vector<QString> payerAccounts, MessageBox &box,
+    ClientBankExportSettingsPage(const QString &dataFolder, const std::vector<QString> &payerAccounts, MessageBox &box,
                                  ChooseMarker chooseMarker, QWidget *parent = nullptr);
 
     // The settings as the fields show them now.
@@ -48,6 +48,9 @@ protected:
 private:
     void show(const ClientBankSettings &settings);
     void showAccountFormats(const std::map<QString, ExchangeFormat> &byAccount);
+    // Puts the choices of the accounts between the common version and the file name in the Tab order
+    // and gives `caption`'s accelerator to the first; without accounts the table and caption hide.
+    void chainAccountFormats(QLabel *caption);
     void showMarker();
     void chooseFile();
     void chooseMarker();
@@ -61,7 +64,6 @@ private:
     QSpinBox *mDaysAfter;
     QCheckBox *mCheckRequisites;
     QComboBox *mFormat;
-    std::vector<QString> mPayerAccounts;
     QTableWidget *mAccountFormats; // an account and the choice of its version in each row
     QLineEdit *mFileName;
     QCheckBox *mMarkExported;

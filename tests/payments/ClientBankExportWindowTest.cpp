@@ -370,7 +370,10 @@ TEST_F(ClientBankExportWindowTest, VersionChosenPerPayerAccountIsSavedAndExporte
     auto *common = child<QComboBox>(u"formatVersion"_s);
     EXPECT_EQ(common->currentText(), u"1.02"_s) << "settings kept before the version existed";
 
-    common->setFocus();
+    test::typeLetter(u'ч', Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), choice(otherAccount)) << "the caption's accelerator";
+    test::typeLetter(u'б', Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), common);
     test::type(Qt::Key_Down);
     EXPECT_EQ(common->currentText(), u"1.03"_s);
     test::type(Qt::Key_Tab);
