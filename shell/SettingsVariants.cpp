@@ -1,6 +1,7 @@
 #include "shell/SettingsVariants.h"
 
 #include "shell/rules/PaymentRules.h"
+#include "store/BlankText.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Record.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -188,6 +190,27 @@ std::optional<Record> currentEnterprise(Session &session)
     if (clients.record().integer(CLI::NOMER) == 0 || !clients.get(clients.key("BY_NUMBER")))
         return std::nullopt;
     return clients.record();
+}
+
+std::vector<QString> variantAccounts(Session &session)
+{
+    Table setup(session, tableDef("SetUp"));
+    Table clients(session, tableDef("Clients"));
+    if (!setup.open() || !clients.open())
+        return {};
+    std::set<QString> accounts;
+    const int byNumber = clients.key("BY_NUMBER");
+    setup.set();
+    while (setup.next()) {
+        clients.clear();
+        clients.record().setInteger(CLI::NOMER, setup.record().integer(SET::PAY_OUT_DEFAULT));
+        if (clients.record().integer(CLI::NOMER) == 0 || !clients.get(byNumber))
+            continue;
+        const QString account = trimBlanks(clients.record().text(CLI::COUNT1)).toString();
+        if (!account.isEmpty())
+            accounts.insert(account);
+    }
+    return {accounts.begin(), accounts.end()};
 }
 
 SwitchOutcome makeCurrentVariant(Session &session, std::int64_t number)

@@ -5,9 +5,12 @@
 #include "store/Field.h"
 #include "store/Fields.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kovrida {
 
@@ -61,6 +64,10 @@ bool loadCurrentVariant(Table &setup);
 // The enterprise of the current variant (its Clients record, SET:PAY_OUT_DEFAULT); nullopt when there
 // is no variant, it names no enterprise, or the files cannot be read.
 std::optional<Record> currentEnterprise(Session &session);
+
+// The settlement accounts (CLI:COUNT1) of the enterprises the variants pay from, each once, in
+// ascending order, blank ones left out; empty when the files cannot be read.
+std::vector<QString> variantAccounts(Session &session);
 
 enum class SwitchOutcome {
     Switched,          // the variant is now the only current one

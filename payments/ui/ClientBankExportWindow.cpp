@@ -16,6 +16,7 @@
 #include "payments/exchange/OrderLookups.h"
 #include "payments/ui/ClientBankExportSettingsPage.h"
 #include "payments/ui/PlatForm.h"
+#include "shell/SettingsVariants.h"
 #include "store/Dictionary.h"
 #include "store/Fields.h"
 #include "store/Session.h"
@@ -110,8 +111,8 @@ ClientBankExportWindow::ClientBankExportWindow(WindowContext context, ClientBank
     resize(kWindowSize);
     mTabs = new QTabWidget(this);
     mTabs->setObjectName(u"tabs"_s);
-    mSettings = new ClientBankExportSettingsPage(context.session.paths().dataFolder, context.box,
-                                                 mServices.lookups.chooseColour, mTabs);
+    mSettings = new ClientBankExportSettingsPage(context.session.paths().dataFolder, variantAccounts(context.session),
+                                                 context.box, mServices.lookups.chooseColour, mTabs);
     mSettings->setObjectName(u"settings"_s);
     mTabs->addTab(createOperationTab(), u" &1. Операция"_s);
     mTabs->addTab(mSettings, u" &2. Настройка"_s);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace kovrida::test {
@@ -64,6 +65,13 @@ inline std::vector<PdfWord> pdfWords(const QString &pdf)
                                                    QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
     }
     return words;
+}
+
+// True when the page has the word `expected` inside `box`.
+inline bool printedInside(const std::vector<PdfWord> &words, const QString &expected, const QRectF &box)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const PdfWord &word) { return word.text == expected && box.contains(word.box); });
 }
 
 } // namespace kovrida::test

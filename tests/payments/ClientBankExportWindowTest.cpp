@@ -8,10 +8,13 @@
 #include "tests/payments/ExchangeFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace kovrida {
@@ -82,7 +86,7 @@ protected:
     }
 
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
-    QTableView *list() const { return window->findChild<QTableView *>(); }
+    QTableView *list() const { return child<QWidget>(u"list"_s)->findChild<QTableView *>(); }
 
     void find()
     {
@@ -330,6 +334,91 @@ TEST_F(ClientBankExportWindowTest, SettingsTabShowsAndSaves)
     const ClientBankSettings saved = readClientBankSettings(fixture.store.folder.path());
     // Settings kept before the version could be chosen go on writing 1.02.
     EXPECT_EQ(saved, (ClientBankSettings {3, 2, u"C:\\temp\\new.txt"_s, true, true, 4, {ExchangeFormat::V102, {}}}));
+}
+
+// The table of payer accounts lists the accounts of the variants and those the file names a version
+// for; Tab goes from the common version through the choice of each account on to the file name, and
+// arrows change a choice. The saved file keeps its layout, and the export writes each account's
+// file in its version.
+TEST_F(ClientBankExportWindowTest, VersionChosenPerPayerAccountIsSavedAndExported)
+{
+    const QString enterpriseAccount = u"40702810938000000001"_s;
+    const QString otherAccount = u"40702810210000000003"_s;
+    const QString iniOnlyAccount = u"40702810555000000009"_s;
+    fixture.addCurrentVariant([&](Record &variant) { variant.setInteger(SET::PAY_OUT_DEFAULT, fixture.enterprise); });
+    fixture.addCurrentVariant([&](Record &variant) {
+        variant.setInteger(SET::PAY_OUT_DEFAULT, fixture.unknownBank);
+        variant.setInteger(SET::CURRENTX, 0);
+    });
+    writeSettings(false, "[FormatVersions]\r\n" + iniOnlyAccount.toLatin1() + "=1.03\r\n");
+    ExchangeOrder own = purposeOrder(fixture, u"Оплата по счету № 15"_s);
+    fixture.addOrder(own);
+    own.payer = fixture.unknownBank;
+    own.number = 16;
+    fixture.addOrder(own);
+    open();
+    child<QTabWidget>(u"tabs"_s)->setCurrentIndex(1);
+
+    auto *table = child<QTableWidget>(u"accountFormats"_s);
+    QStringList listed;
+    for (int row = 0; row < table->rowCount(); ++row)
+        listed << table->item(row, 0)->text();
+    EXPECT_EQ(listed, (QStringList {otherAccount, iniOnlyAccount, enterpriseAccount}));
+    const auto choice = [&](const QString &account) { return child<QComboBox>(u"accountFormat_"_s + account); };
+    EXPECT_EQ(choice(iniOnlyAccount)->currentText(), u"1.03"_s);
+    EXPECT_EQ(choice(enterpriseAccount)->currentText(), u"как для всех"_s);
+    auto *common = child<QComboBox>(u"formatVersion"_s);
+    EXPECT_EQ(common->currentText(), u"1.02"_s) << "settings kept before the version existed";
+
+    test::typeLetter(u'ч', Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), choice(otherAccount)) << "the caption's accelerator";
+    test::typeLetter(u'б', Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), common);
+    test::type(Qt::Key_Down);
+    EXPECT_EQ(common->currentText(), u"1.03"_s);
+    test::type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), choice(otherAccount));
+    test::type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), choice(iniOnlyAccount));
+    test::type(Qt::Key_Up);
+    test::type(Qt::Key_Up);
+    EXPECT_EQ(choice(iniOnlyAccount)->currentText(), u"как для всех"_s);
+    test::type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), choice(enterpriseAccount));
+    test::type(Qt::Key_Down);
+    EXPECT_EQ(choice(enterpriseAccount)->currentText(), u"1.02"_s);
+    test::type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(u"fileName"_s));
+    test::saveScreenshot(*window, u"cb-export-account-formats.png"_s);
+
+    button(u"save"_s)->click();
+    EXPECT_TRUE(fixture.store.wasShown(u" Настройка операции успешно сохранена !"_s));
+    const QString ini = QString::fromUtf8(readBytes(fixture.store.folder.file(u"CB_KVRD.ini"_s)));
+    EXPECT_TRUE(ini.contains(u"FormatVersion=1.03"_s)) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(u"[FormatVersions]\n"_s + enterpriseAccount + u"=1.02\n"_s)) << ini.toStdString();
+    EXPECT_FALSE(ini.contains(iniOnlyAccount)) << "an account back to the common version leaves the file";
+    const ClientBankSettings saved = readClientBankSettings(fixture.store.folder.path());
+    EXPECT_EQ(saved.formats, (ExchangeFormats {ExchangeFormat::V103, {{enterpriseAccount, ExchangeFormat::V102}}}));
+
+    // Each order on its own into its own file; the header names the payer account.
+    std::map<QString, QString> versionByAccount;
+    for (int row = 0; row < 2; ++row) {
+        const QString file = fixture.store.folder.file(u"out%1.txt"_s.arg(row));
+        child<QLineEdit>(u"fileName"_s)->setText(file);
+        child<QTabWidget>(u"tabs"_s)->setCurrentIndex(0);
+        find();
+        test::type(Qt::Key_D, Qt::ControlModifier);
+        goToRow(row);
+        test::type(Qt::Key_Space);
+        exportPicked();
+        const QStringList lines = test::exchangeLines(readBytes(file));
+        ASSERT_GE(lines.size(), 10);
+        EXPECT_EQ(lines.count(u"СекцияДокумент=Платежное поручение"_s), 1);
+        versionByAccount[lines[9]] = lines[1];
+        child<QTabWidget>(u"tabs"_s)->setCurrentIndex(1);
+    }
+    EXPECT_EQ(versionByAccount, (std::map<QString, QString> {{u"РасчСчет="_s + enterpriseAccount, u"ВерсияФормата=1.02"_s},
+                                                            {u"РасчСчет="_s + otherAccount, u"ВерсияФормата=1.03"_s}}));
 }
 
 } // namespace

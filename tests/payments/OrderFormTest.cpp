@@ -17,6 +17,7 @@ namespace {
 using namespace orderform;
 using test::pdfBoxOfMm;
 using test::PdfWord;
+using test::printedInside;
 
 const QString kFontFamily = ReportFont{}.family;
 
@@ -94,13 +95,6 @@ QString describe(const PdfWord &word)
         .arg(word.box.top())
         .arg(word.box.right())
         .arg(word.box.bottom());
-}
-
-// True when the page has the word `expected` inside `box`.
-bool printedInside(const std::vector<PdfWord> &words, const QString &expected, const QRectF &box)
-{
-    return std::any_of(words.begin(), words.end(),
-                       [&](const PdfWord &word) { return word.text == expected && box.contains(word.box); });
 }
 
 QRectF cellInPoints(OrderFormField field)

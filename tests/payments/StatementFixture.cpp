@@ -12,13 +12,15 @@ using namespace Qt::StringLiterals;
 
 QByteArray StatementFile::bytes() const
 {
+    const QString start = u"ДатаНачала="_s + formatDate(period.start);
+    const QString end = u"ДатаКонца="_s + formatDate(period.end);
     QStringList lines {u"1CClientBankExchange"_s, u"ВерсияФормата=1.03"_s, u"Кодировка=Windows"_s,
-                       u"Отправитель=Банк"_s, u"ДатаНачала=07.03.2024"_s, u"ДатаКонца=11.03.2024"_s};
+                       u"Отправитель=Банк"_s, start, end};
     for (const QString &account : accounts)
         lines << u"РасчСчет="_s + account;
     lines << QString(); // the blank lines banks leave between the parts
     for (const QString &account : accounts) {
-        lines << u"СекцияРасчСчет"_s << u"ДатаНачала=07.03.2024"_s << u"ДатаКонца=11.03.2024"_s
+        lines << u"СекцияРасчСчет"_s << start << end
               << u"РасчСчет="_s + account << u"НачальныйОстаток=10000.00"_s << u"ВсегоПоступило=0.00"_s
               << u"ВсегоСписано=150.00"_s << u"КонечныйОстаток=9850.00"_s << u"КонецРасчСчет"_s;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/Period.h"
 #include "store/Dates.h"
 #include "tests/payments/ExchangeFixture.h"
 
@@ -17,6 +18,7 @@ enum class StatementEncoding { Windows1251, Utf8 };
 
 // A statement of the bank: its header, one account section for each account, the document sections.
 struct StatementFile {
+    Period period = ExchangeFixture::kPeriod;
     std::vector<QString> accounts {QStringLiteral(u"40702810938000000001")};
     std::vector<QStringList> documents; // each the lines of one document, from "СекцияДокумент=..." on
     StatementEncoding encoding = StatementEncoding::Windows1251;
