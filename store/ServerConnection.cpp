@@ -327,14 +327,17 @@ ServerConnection::~ServerConnection()
     PQfinish(mConnection);
 }
 
-std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, std::chrono::milliseconds ordinaryWait, StoreError &error)
+std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, const QString &password, std::chrono::milliseconds ordinaryWait,
+                                                         StoreError &error)
 {
     QString problem;
-    const auto options = serverConnectionOptions(url, &problem);
+    auto options = serverConnectionOptions(url, &problem);
     if (options.empty()) {
         error = {ErrorCode::ServerUnreachable, 0, problem, {}};
         return nullptr;
     }
+    if (!password.isEmpty())
+        options.try_emplace("password", password.toStdString());
     std::vector<const char *> keywords;
     std::vector<const char *> values;
     for (const auto &[keyword, value] : options) {
