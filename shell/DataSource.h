@@ -21,7 +21,6 @@ struct ServerAddress {
     QString database;
     QString user;
 
-    bool isComplete() const { return !host.trimmed().isEmpty() && !database.trimmed().isEmpty() && !user.trimmed().isEmpty() && port > 0; }
     // "postgresql://user@host:port/database", never with a password.
     QString url() const;
     // The parts of a URL the window wrote; the default port when it names none.

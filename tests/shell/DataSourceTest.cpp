@@ -135,6 +135,17 @@ TEST_F(DataSourceWindowTest, ShowsTheKeptChoiceAndF1OpensItsHelp)
     EXPECT_EQ(field(*dialog, u"database"_s)->text(), u"kovrida"_s);
     EXPECT_EQ(field(*dialog, u"user"_s)->text(), u"office"_s);
     EXPECT_EQ(field(*dialog, u"password"_s)->text(), QString());
+
+    field(*dialog, u"host"_s)->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 6; ++i) {
+        test::type(Qt::Key_Tab);
+        const QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // The spin box's own line edit stands for it.
+        tabbed << (qobject_cast<const QSpinBox *>(focused->parentWidget()) ? focused->parentWidget() : focused)->objectName();
+    }
+    EXPECT_EQ(tabbed, (QStringList{u"port"_s, u"database"_s, u"user"_s, u"password"_s, u"check"_s, u"ok"_s}));
 }
 
 TEST_F(DataSourceWindowTest, AServerChosenAtTheKeyboardIsKeptWithoutItsPasswordWhichGoesToTheKeyring)
