@@ -5,6 +5,7 @@
 #include "framework/ui/Procedures.h"
 #include "framework/ui/WidgetMessageBox.h"
 #include "maintenance/NewDatabase.h"
+#include "output/mail/PasswordKeyring.h"
 #include "shell/FirstStartHint.h"
 #include "shell/Startup.h"
 #include "shell/WorkingDate.h"
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     kovrida::WidgetMessageBox box;
     kovrida::RecordMessages messages(box);
     QSettings preferences;
-    const kovrida::StartupContext context = kovrida::prepareStartup(app.arguments(), box);
+    const kovrida::StartupContext context = kovrida::prepareStartup(app.arguments(), preferences, kovrida::desktopKeyring().get(), box);
     const QString caption = kovrida::openFrameData(context, messages, preferences, [&messages](kovrida::Session &session) {
         messages.report(kovrida::CreateNewBase(session, kovrida::workingDate()).error);
     });

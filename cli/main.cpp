@@ -19,7 +19,9 @@
 #include "cli/UpdateCommand.h"
 #include "directories/InnCheck.h"
 #include "framework/RecordMessages.h"
+#include "output/mail/PasswordKeyring.h"
 #include "shell/DataFolder.h"
+#include "shell/DataSource.h"
 #include "shell/ListFormatFile.h"
 #include "shell/MakerServers.h"
 #include "shell/ProgramVersion.h"
@@ -179,7 +181,9 @@ int main(int argc, char **argv)
         err << "Нет папки данных " << folder.path() << Qt::endl;
         return kovrida::kExitBadUsage;
     }
-    const kovrida::StorePaths paths{folder.path(), kovrida::listFormatFile(std::nullopt, box), server};
+    // A server's password not in its URL comes from the desktop keyring, where the program's window keeps it.
+    const kovrida::StorePaths paths{folder.path(), kovrida::listFormatFile(std::nullopt, box), server,
+                                    kovrida::keptServerPassword(kovrida::desktopKeyring().get(), server)};
     if (migrate)
         return kovrida::runMigrateCommand(args, paths, dataFolder.has_value(), messages, out, err);
     kovrida::Session session(paths, messages.storeHandlers());

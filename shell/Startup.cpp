@@ -3,6 +3,7 @@
 #include "framework/RecordMessages.h"
 #include "output/TemporaryFolder.h"
 #include "shell/DataFolder.h"
+#include "shell/DataSource.h"
 #include "shell/FrameCaption.h"
 #include "shell/ListFormatFile.h"
 #include "shell/SettingsVariants.h"
@@ -25,14 +26,16 @@
 
 namespace kovrida {
 
-StartupContext prepareStartup(const QStringList &arguments, MessageBox &box)
+StartupContext prepareStartup(const QStringList &arguments, QSettings &preferences, PasswordKeyring *keyring, MessageBox &box)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     programWorkingDate(); // set now, from today's date
     const StartupOptions options = StartupOptions::parse(arguments);
     const DataFolder data(options.dataFolder);
     QDir().mkpath(data.file(QStringLiteral("RArchive")));
-    return {{data.path(), listFormatFile(options.listFormatFolder, box), options.server.value_or(QString())}, temporaryFolder(options.temporaryFolder)};
+    const QString server = startupServer(options.server, preferences);
+    return {{data.path(), listFormatFile(options.listFormatFolder, box), server, keptServerPassword(keyring, server)},
+            temporaryFolder(options.temporaryFolder)};
 }
 
 bool installQtTranslation()

@@ -12,6 +12,7 @@ class QSettings;
 namespace kovrida {
 
 class MessageBox;
+class PasswordKeyring;
 class RecordMessages;
 class Session;
 
@@ -27,8 +28,10 @@ struct StartupContext {
 // The start-up before the frame: the Russian locale, the working date, the RArchive folder in the
 // data folder and the list-format file (the "FPATH" rule, told through `box` when it falls back).
 // `arguments` are the program's; `--data DIR` names the data folder, otherwise the current folder is;
-// `--server URL` puts the data on a PostgreSQL server.
-StartupContext prepareStartup(const QStringList &arguments, MessageBox &box);
+// `--server URL` puts the data on a PostgreSQL server, otherwise the server kept in `preferences`
+// ("Источник данных") does when one is. The server's password comes from `keyring` (may be nullptr)
+// when the URL names none.
+StartupContext prepareStartup(const QStringList &arguments, QSettings &preferences, PasswordKeyring *keyring, MessageBox &box);
 
 // Qt's own texts (the file dialog, the page setup, the standard buttons) in Russian, from the
 // translations Qt keeps in its translations folder (Debian's qt6-translations-l10n); false, and the

@@ -369,14 +369,17 @@ ServerConnection::~ServerConnection()
     PQfinish(mConnection);
 }
 
-std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, std::chrono::milliseconds ordinaryWait, StoreError &error)
+std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, const QString &password, std::chrono::milliseconds ordinaryWait,
+                                                         StoreError &error)
 {
     QString problem;
-    const auto options = serverConnectionOptions(url, &problem);
+    auto options = serverConnectionOptions(url, &problem);
     if (options.empty()) {
         error = {ErrorCode::ServerUnreachable, 0, problem, {}};
         return nullptr;
     }
+    if (!password.isEmpty())
+        options.try_emplace("password", password.toStdString());
     PGconn *raw = connectWith(options);
     if (!raw || PQstatus(raw) != CONNECTION_OK) {
         const QString message = raw ? QString::fromUtf8(PQerrorMessage(raw)).trimmed() : QStringLiteral("out of memory");

@@ -23,11 +23,12 @@ public:
     ~ServerConnection() override;
 
     // Connects to the server named by a URL ("postgresql://user@host:port/database"). The password
-    // comes from ~/.pgpass (or the URL's own); a host that is not this computer is reached over TLS
-    // unless the URL says otherwise. On failure returns nullptr and says why in `error`
-    // (ServerUnreachable, AuthenticationRefused, DatabaseMissing), told apart by what the server does,
-    // whatever the language of its messages.
-    static std::unique_ptr<ServerConnection> open(const QString &url, std::chrono::milliseconds ordinaryWait, StoreError &error);
+    // is the URL's own, else `password` when not empty, else one from ~/.pgpass; a host that is not
+    // this computer is reached over TLS unless the URL says otherwise. On failure returns nullptr and
+    // says why in `error` (ServerUnreachable, AuthenticationRefused, DatabaseMissing), told apart by
+    // what the server does, whatever the language of its messages.
+    static std::unique_ptr<ServerConnection> open(const QString &url, const QString &password, std::chrono::milliseconds ordinaryWait,
+                                                  StoreError &error);
 
     SqlDialect dialect() const override { return SqlDialect::PostgreSql; }
     void execute(const std::string &sql) override;

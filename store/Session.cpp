@@ -120,7 +120,7 @@ const Session::OpenFile *Session::openOnServer(const TableDef &def, StoreError &
         // The local connection is opened first so that every transaction spans both from the start.
         if (!openLocal(def, error))
             return nullptr;
-        mServer = ServerConnection::open(mPaths.server, kTransactionWait, error);
+        mServer = ServerConnection::open(mPaths.server, mPaths.serverPassword, kTransactionWait, error);
         if (!mServer) {
             notify(StoreNotice::Kind::CannotOpen, def, error);
             return nullptr;

@@ -18,6 +18,9 @@ struct StorePaths {
     QString dataFolder;
     QString listFormatFile; // full name of ListFormat.kvb
     QString server;         // PostgreSQL URL ("postgresql://user@host/database"); empty: the data folder
+    // The server's password from the desktop keyring, for a URL that names none; kept in memory only:
+    // never written to a file nor shown. Empty: ~/.pgpass (or no password) serves.
+    QString serverPassword = {};
 
     bool onServer(DataFile file) const;
 

@@ -7,6 +7,7 @@
 #include "shell/ui/GreetingWindow.h"
 #include "shell/ui/MailProcedures.h"
 #include "shell/ui/MenuStyle.h"
+#include "shell/ui/SettingsProcedures.h"
 #include "store/Dictionary.h"
 
 #include <QAction>
@@ -132,6 +133,7 @@ void MainFrame::createWindowMenu()
     QMenu *menu = menuBar()->addMenu(QStringLiteral("&Окно"));
     menu->addAction(commandAction({QStringLiteral("По умолчанию"), {}, QStringLiteral("ResetPreferences"), {}}, menu));
     menu->addAction(commandAction({QStringLiteral("Электронная почта"), {}, QString::fromLatin1(kSetupMailProcedure), {}}, menu));
+    menu->addAction(commandAction({QStringLiteral("Источник данных"), {}, QString::fromLatin1(kSetupDataSourceProcedure), {}}, menu));
     menu->addSeparator();
     preferenceAction(menu, QStringLiteral("Кнопки в меню"), &FramePreferences::menuButtons);
     preferenceAction(menu, QStringLiteral("Плоские кнопки"), &FramePreferences::flatButtons);

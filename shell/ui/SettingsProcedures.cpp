@@ -2,8 +2,11 @@
 
 #include "framework/ui/ProcedureSession.h"
 #include "framework/ui/Procedures.h"
+#include "output/UserPreferences.h"
+#include "output/mail/PasswordKeyring.h"
 #include "shell/PreferencesReset.h"
 #include "shell/SettingsVariants.h"
+#include "shell/ui/DataSourceDialog.h"
 #include "store/Dictionary.h"
 #include "store/Table.h"
 
@@ -25,6 +28,13 @@ void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks)
         ProcedureSession store(start);
         if (resetPreferences(preferences, store.session(), start.box) != ResetOutcome::Declined && hooks.preferencesReset)
             hooks.preferencesReset();
+        return nullptr;
+    });
+    procedures.add(QString::fromLatin1(kSetupDataSourceProcedure), [](const ProcedureStart &start) -> QWidget * {
+        const auto preferences = openUserPreferences();
+        const auto keyring = desktopKeyring();
+        DataSourceDialog dialog(*preferences, keyring.get(), start.paths.dataFolder, start.box, start.frame);
+        dialog.exec();
         return nullptr;
     });
 }

@@ -14,7 +14,10 @@ struct SettingsHooks {
     std::function<void()> preferencesReset = {};    // the frame applies the default preferences at once
 };
 
-// Adds Browse_SetupCurrent and ResetPreferences.
+// Adds Browse_SetupCurrent, ResetPreferences and SetupDataSource (the window "Источник данных").
 void registerSettingsProcedures(Procedures &procedures, SettingsHooks hooks = {});
+
+// The procedure of the window "Источник данных" of the "&Окно" menu.
+inline constexpr char kSetupDataSourceProcedure[] = "SetupDataSource";
 
 } // namespace kovrida

@@ -53,7 +53,7 @@ TEST(Startup, FirstStartCreatesTheDatabaseAndOpensTheFrame)
     RecordMessages messages(box);
     QSettings preferences(home.file(QStringLiteral("prefs.ini")), QSettings::IniFormat);
 
-    const StartupContext context = prepareStartup({QStringLiteral("kovrida"), QStringLiteral("--data"), folder.path()}, box);
+    const StartupContext context = prepareStartup({QStringLiteral("kovrida"), QStringLiteral("--data"), folder.path()}, preferences, nullptr, box);
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("RArchive"))).isDir());
     EXPECT_TRUE(context.paths.listFormatFile.startsWith(home.path()));
     EXPECT_TRUE(context.paths.listFormatFile.endsWith(QStringLiteral("ListFormat.kvb")));
@@ -133,7 +133,7 @@ TEST(Startup, OnAServerTheNewBaseIsMadeThereOnceAndTheCaptionNamesTheServer)
     QSettings preferences(home.file(QStringLiteral("prefs.ini")), QSettings::IniFormat);
     const QString server = test::TestServer::instance().newDatabase();
     const StartupContext context =
-        prepareStartup({QStringLiteral("kovrida"), QStringLiteral("--data"), folder.path(), QStringLiteral("--server"), server}, box);
+        prepareStartup({QStringLiteral("kovrida"), QStringLiteral("--data"), folder.path(), QStringLiteral("--server"), server}, preferences, nullptr, box);
     EXPECT_EQ(context.paths.server, server);
     NewBaseOutcome made = NewBaseOutcome::Failed;
     const auto newBase = [&made](Session &session) { made = CreateNewBase(session, workingDate()).outcome; };

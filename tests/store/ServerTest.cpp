@@ -80,6 +80,31 @@ TEST(Server, EachOpeningFailureHasItsOwnMessage)
     EXPECT_TRUE(plat.open()) << plat.error().driverText.toStdString(); // with the right password it opens
 }
 
+TEST(Server, APasswordBesideTheUrlLetsItsUserInUnlessTheUrlNamesItsOwn)
+{
+    test::TestServer &server = test::TestServer::instance();
+    const QString database = server.newDatabase().section(u'/', -1);
+    server.run(QStringLiteral("GRANT CREATE ON DATABASE %1 TO stranger").arg(database));
+    struct Case {
+        QString url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {server.url(database, QStringLiteral("stranger")), true},
+        {server.url(database, QStringLiteral("stranger"), QStringLiteral("wrong")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        StorePaths paths{{}, {}, c.url};
+        paths.serverPassword = QStringLiteral("secret");
+        test::StoreFixture store(paths);
+        Table plat(*store.session, tableDef("Plat"));
+        EXPECT_EQ(plat.open(), c.opens) << plat.error().driverText.toStdString();
+        EXPECT_EQ(plat.error().code, c.opens ? ErrorCode::None : ErrorCode::AuthenticationRefused);
+        EXPECT_FALSE(store.shownMessages().join(u'\n').contains(QStringLiteral("secret")));
+    }
+}
+
 TEST(Server, ConnectsOverTlsToAnotherComputerAndKeepsNoPassword)
 {
     struct Case {

@@ -27,6 +27,7 @@ StoreFixture::StoreFixture(const StorePaths &other)
     paths.dataFolder = other.dataFolder.isEmpty() ? folder.path() : other.dataFolder;
     paths.listFormatFile = folder.file(QStringLiteral("ListFormat.kvb"));
     paths.server = other.server;
+    paths.serverPassword = other.serverPassword;
     messages.setHaltHandler([this] { ++halts; });
     session = newSession();
 }
