@@ -1,5 +1,6 @@
 #include "cli/DirectoriesCommands.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/ConsoleMessageBox.h"
 #include "cli/ExitCode.h"
 #include "directories/BikDirectory.h"
@@ -25,8 +26,9 @@ int usage(QTextStream &err)
 {
     err << QStringLiteral(u"Использование:\n"
                           u"  import-bik ФАЙЛ   загрузить справочник БИК (bank.kvd или ED807 Банка России, xml или zip)\n"
-                          u"  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
+                          u"  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] [--tax-date ДД.ММ.ГГГГ] --out ФАЙЛ\n"
                           u"                    карточка контрагента N, реестр контрагентов или реестр ошибок в реквизитах\n"
+                          u"                    (с --tax-date — с проверкой контрагентов на сайте ФНС России на эту дату)\n"
                           u"                    (T: 1 все, 2 вида K, 3 предприятия, 4 рабочий список, 5 черный список, 6 все записи)\n");
     return kExitBadUsage;
 }
@@ -72,10 +74,12 @@ int importBik(const QString &path, Session &session, QTextStream &out, QTextStre
     return result.incomplete() ? kExitDataError : kExitOk;
 }
 
-// The options of clients-report after its kind: the selection, the duplicate INN check, the file.
+// The options of clients-report after its kind: the selection, the duplicate INN check, the date the
+// tax service is asked about, the file.
 struct ClientsReportOptions {
     CounterpartySelection selection{6, 0};
     bool duplicates = false;
+    std::optional<DayNumber> taxDate;
     QString out;
 };
 
@@ -98,6 +102,8 @@ std::optional<ClientsReportOptions> clientsReportOptions(const QStringList &args
             options.selection.tab = value.toInt(&number);
         else if (name == u"--kind")
             options.selection.kind = value.toLongLong(&number);
+        else if (name == u"--tax-date")
+            number = (options.taxDate = dateOption(value)).has_value();
         else
             return std::nullopt;
         if (!number)
@@ -109,14 +115,15 @@ std::optional<ClientsReportOptions> clientsReportOptions(const QStringList &args
 }
 
 // The report the words after "clients-report" ask for; the exit code when it cannot be made.
-std::variant<Report, int> clientsReport(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+std::variant<Report, int> clientsReport(const QStringList &args, Session &session, const InnRelay &relay, QTextStream &out,
+                                        QTextStream &err)
 {
     const QString kind = args.value(1);
     const bool card = kind == u"card";
     const auto options = clientsReportOptions(args.mid(card ? 3 : 2));
     bool numbered = !card;
     const std::int64_t number = card ? args.value(2).toLongLong(&numbered) : 0;
-    if (!options || !numbered || (!card && kind != u"all" && kind != u"faulty"))
+    if (!options || !numbered || (!card && kind != u"all" && kind != u"faulty") || (options->taxDate && kind != u"faulty"))
         return usage(err);
     if (card) {
         OrderLookups lookups(session);
@@ -135,16 +142,19 @@ std::variant<Report, int> clientsReport(const QStringList &args, Session &sessio
     if (kind == u"all")
         return counterpartyRegisterReport(*counterparties);
     const BikDirectory banks(session);
-    FaultyRequisitesCheck check(banks, options->duplicates);
+    std::optional<TaxServiceQuestion> taxService;
+    if (options->taxDate)
+        taxService = TaxServiceQuestion{relay, *options->taxDate};
+    FaultyRequisitesCheck check(banks, options->duplicates, taxService);
     const std::vector<FaultyCounterparty> faulty = faultyCounterparties(*counterparties, check);
     if (faulty.empty())
         out << plainText(noFaultsMessage(!banks.isEmpty())) << u'\n';
-    return faultyRequisitesReport(faulty, workingDate(), false);
+    return faultyRequisitesReport(faulty, options->taxDate.value_or(workingDate()), options->taxDate.has_value());
 }
 
-int clientsReportCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int clientsReportCommand(const QStringList &args, Session &session, const InnRelay &relay, QTextStream &out, QTextStream &err)
 {
-    auto made = clientsReport(args, session, out, err);
+    auto made = clientsReport(args, session, relay, out, err);
     if (const int *code = std::get_if<int>(&made))
         return *code;
     const QString file = clientsReportOptions(args.mid(args.value(1) == u"card" ? 3 : 2))->out;
@@ -158,12 +168,12 @@ int clientsReportCommand(const QStringList &args, Session &session, QTextStream 
 
 } // namespace
 
-int runDirectoriesCommand(const QStringList &args, Session &session, QTextStream &out, QTextStream &err)
+int runDirectoriesCommand(const QStringList &args, Session &session, const InnRelay &relay, QTextStream &out, QTextStream &err)
 {
     if (args.size() == 2 && args[0] == u"import-bik")
         return importBik(args[1], session, out, err);
     if (args.value(0) == u"clients-report")
-        return clientsReportCommand(args, session, out, err);
+        return clientsReportCommand(args, session, relay, out, err);
     return usage(err);
 }
 

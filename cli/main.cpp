@@ -43,7 +43,7 @@ constexpr auto kUsage =
     "  migrate (с --data ПАПКА и --server URL: перенос папки данных в пустую базу сервера)\n"
     "  init | add ТАБЛИЦА ПОЛЕ=ЗНАЧЕНИЕ ... | list ТАБЛИЦА [--key КЛЮЧ] [--json] | count ТАБЛИЦА\n"
     "  setup list | setup current N | import-bik ФАЙЛ\n"
-    "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] --out ФАЙЛ\n"
+    "  clients-report card N|all|faulty [--tab T] [--kind K] [--duplicates] [--tax-date ДД.ММ.ГГГГ] --out ФАЙЛ\n"
     "  check-inn N [--date ДД.ММ.ГГГГ] | check-update [--download ФАЙЛ]\n"
     "  check inn|kpp|account|corr|uin ... | words СУММА | format СУММА КОД | expand ТЕКСТ СУММА\n"
     "  report-sample --pages N --out ФАЙЛ\n"
@@ -94,7 +94,9 @@ const Command<SessionRun> kSessionCommands[] = {
     {[](const QString &name) { return name == QStringLiteral("setup"); },
      [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runSetupCommand(a, s, o, e); }},
     {[](const QString &name) { return name == QStringLiteral("import-bik") || name == QStringLiteral("clients-report"); },
-     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) { return runDirectoriesCommand(a, s, o, e); }},
+     [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) {
+         return runDirectoriesCommand(a, s, InnRelay::fromPreferences(QSettings()), o, e);
+     }},
     {[](const QString &name) { return name == QStringLiteral("check-inn"); },
      [](const Args &a, Session &s, RecordMessages &, Stream &o, Stream &e) {
          return runInnCheckCommand(a, s, InnRelay::fromPreferences(QSettings()), o, e);

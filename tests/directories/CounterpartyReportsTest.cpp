@@ -9,12 +9,14 @@
 #include "tests/directories/CounterpartyFixture.h"
 #include "tests/output/PdfTools.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace kovrida::test {
 namespace {
@@ -245,8 +247,13 @@ TEST_F(CounterpartyReportsTest, CommandLineWritesEachReportAndRefusesWhatItCanno
         r.setText(CLI::KPP, u"77360100"_s);
     });
     data.addCounterparty(u"Исправный вне вида"_s, validRequisites);
+    qputenv("no_proxy", "127.0.0.1");
+    test::LocalHttpServer relay;
+    const QString kTaxQuery = u"/fns2.php?inn=7707083893&kpp=773601001&dt=05.03.2026"_s;
     const auto run = [&](const QStringList &args) {
-        return runCommand([&](QTextStream &out, QTextStream &err) { return runDirectoriesCommand(args, *data.store.session, out, err); });
+        return runCommand([&](QTextStream &out, QTextStream &err) {
+            return runDirectoriesCommand(args, *data.store.session, InnRelay{relay.url(u"/fns2.php"_s), 1s}, out, err);
+        });
     };
     const QString file = output.file(u"out.pdf"_s);
 
@@ -263,6 +270,16 @@ TEST_F(CounterpartyReportsTest, CommandLineWritesEachReportAndRefusesWhatItCanno
     EXPECT_TRUE(text.contains(u"Поставщик с ошибкой"_s));
     EXPECT_TRUE(text.contains(u"Ошибка в длине КПП"_s));
     EXPECT_FALSE(text.contains(u"Исправный"_s));
+    EXPECT_EQ(relay.requests(kTaxQuery), 0);
+
+    // Asked at the tax service, the card without faults of its own is listed with the status it got.
+    relay.serve(kTaxQuery, {200, "//---Veltrano-Request--->\r\n4"});
+    EXPECT_EQ(run({u"clients-report"_s, u"faulty"_s, u"--tax-date"_s, u"05.03.2026"_s, u"--out"_s, file}).exitCode, 0);
+    text = flat(pdfText(file));
+    EXPECT_TRUE(text.contains(u"(с проверкой на сайте ФНС"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Исправный вне вида"_s));
+    EXPECT_TRUE(text.contains(u"не зарегистрирован в ЕГРН"_s));
+    EXPECT_EQ(relay.requests(kTaxQuery), 1);
 
     const CommandRun missing = run({u"clients-report"_s, u"card"_s, u"999"_s, u"--out"_s, output.file(u"none.pdf"_s)});
     EXPECT_EQ(missing.exitCode, 3);
@@ -274,6 +291,8 @@ TEST_F(CounterpartyReportsTest, CommandLineWritesEachReportAndRefusesWhatItCanno
         {u"clients-report"_s, u"card"_s, u"abc"_s, u"--out"_s, file},
         {u"clients-report"_s, u"everything"_s, u"--out"_s, file},
         {u"clients-report"_s, u"all"_s, u"--tab"_s, u"x"_s, u"--out"_s, file},
+        {u"clients-report"_s, u"all"_s, u"--tax-date"_s, u"05.03.2026"_s, u"--out"_s, file}, // only the faulty ask
+        {u"clients-report"_s, u"faulty"_s, u"--tax-date"_s, u"31.02.2026"_s, u"--out"_s, file},
     };
     for (const QStringList &args : badUsage) {
         SCOPED_TRACE(args.join(u' ').toStdString());
