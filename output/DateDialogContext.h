@@ -21,15 +21,15 @@ bool tabletOption(const QString &packedOptions);
 // The picker a settings variant asks for: the step picker on a tablet, the month calendar otherwise.
 DatePickerKind datePickerKind(const QString &packedOptions);
 
-// What the period and date dialogs (and the calculator beside the fields) take from the program: the caller fills it from the working date
-// and the current settings variant.
+// What the period and date dialogs, and the calculator beside the fields, take from the program: the
+// caller fills it from the working date and the current settings variant.
 struct DateDialogContext {
     DayNumber today = kNoDate;               // the working date, "today" in every dialog; required
     DayNumber defaultPeriodStart = kNoDate;  // start of the default list period, the day counter's
                                              // start when it is given none (today when kNoDate)
     DatePickerKind picker = DatePickerKind::MonthCalendar;
-    bool largeKeys = false;                  // the calculator's keys, large on a tablet
     MessageBox *box = nullptr;               // where a date field says why it refuses a typed date
+    bool largeKeys = false;                  // the calculator's keys, large on a tablet
 
     // The picker and the calculator's keys a settings variant's packed options (SET:SOTA) ask for.
     void takePickers(const QString &packedOptions)

@@ -5,13 +5,13 @@ namespace kovrida {
 StoreError storeErrorOf(const DriverFailure &failure)
 {
     switch (failure.kind) {
-    case DriverFailure::Kind::Busy: return {ErrorCode::FileLocked, failure.code, failure.text, {}};
-    case DriverFailure::Kind::Denied: return {ErrorCode::AccessDenied, failure.code, failure.text, {}};
+    case DriverFailure::Kind::Busy: return {.code = ErrorCode::FileLocked, .driverCode = failure.code, .driverText = failure.text};
+    case DriverFailure::Kind::Denied: return {.code = ErrorCode::AccessDenied, .driverCode = failure.code, .driverText = failure.text};
     case DriverFailure::Kind::Constraint:
     case DriverFailure::Kind::Corrupt:
     case DriverFailure::Kind::Other: break;
     }
-    return {ErrorCode::DriverError, failure.code, failure.text, {}};
+    return {.code = ErrorCode::DriverError, .driverCode = failure.code, .driverText = failure.text};
 }
 
 } // namespace kovrida

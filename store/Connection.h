@@ -27,7 +27,7 @@ struct DriverFailure : std::exception {
     int code = 0;  // the engine's own code
     QString text;  // the engine's own explanation
 
-    DriverFailure(Kind kind, int code, QString text) : kind(kind), code(code), text(std::move(text)) {}
+    DriverFailure(Kind failureKind, int engineCode, QString engineText) : kind(failureKind), code(engineCode), text(std::move(engineText)) {}
     const char *what() const noexcept override { return "storage engine failure"; }
 };
 

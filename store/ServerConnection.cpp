@@ -375,7 +375,7 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, con
     QString problem;
     auto options = serverConnectionOptions(url, &problem);
     if (options.empty()) {
-        error = {ErrorCode::ServerUnreachable, 0, problem, {}};
+        error = {.code = ErrorCode::ServerUnreachable, .driverText = problem};
         return nullptr;
     }
     if (!password.isEmpty())
@@ -383,7 +383,7 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, con
     PGconn *raw = connectWith(options);
     if (!raw || PQstatus(raw) != CONNECTION_OK) {
         const QString message = raw ? QString::fromUtf8(PQerrorMessage(raw)).trimmed() : QStringLiteral("out of memory");
-        error = {openingFailure(options, raw), 0, message, {}};
+        error = {.code = openingFailure(options, raw), .driverText = message};
         PQfinish(raw);
         return nullptr;
     }
@@ -393,7 +393,7 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const QString &url, con
     try {
         connection->setLockWait(ordinaryWait, false);
     } catch (const DriverFailure &failure) {
-        error = {ErrorCode::ServerUnreachable, 0, failure.text, {}};
+        error = {.code = ErrorCode::ServerUnreachable, .driverText = failure.text};
         return nullptr;
     }
     return connection;

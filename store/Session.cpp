@@ -50,7 +50,7 @@ void changeSchema(Connection &connection, const std::function<void()> &change)
 
 StoreError driverError(ErrorCode code, const SQLite::Exception &e)
 {
-    return {code, e.getExtendedErrorCode(), QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") + QString::fromUtf8(e.what()), {}};
+    return {.code = code, .driverCode = e.getExtendedErrorCode(), .driverText = QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") + QString::fromUtf8(e.what())};
 }
 
 ErrorCode codeForOpenFailure(int primaryCode, bool existed)
@@ -101,7 +101,7 @@ const Session::OpenFile *Session::openTable(const TableDef &def, const QString &
 {
     const QString path = def.file == DataFile::Chosen ? chosenPath : mPaths.filePath(def.file);
     if (def.file == DataFile::Chosen && path.isEmpty()) {
-        error = {ErrorCode::FileNotFound, 0, QStringLiteral("Не задано имя файла таблицы %1").arg(QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size()))), {}};
+        error = {.code = ErrorCode::FileNotFound, .driverText = QStringLiteral("Не задано имя файла таблицы %1").arg(QString::fromUtf8(def.label.data(), static_cast<qsizetype>(def.label.size())))};
         return nullptr;
     }
     const OpenFile *file = mPaths.onServer(def.file) ? openOnServer(def, error) : openFile(def, path, error);
@@ -142,7 +142,7 @@ bool Session::openLocal(const TableDef &def, StoreError &error)
         return false;
     mFiles[mainPath] = {"main", sqlite3_db_readonly(mLocal->database().getHandle(), "main") == 1, mLocal.get()};
     if (mFiles[mainPath].readOnly)
-        notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+        notify(StoreNotice::Kind::OpenedReadOnly, def, {.code = ErrorCode::AccessDenied});
     return true;
 }
 
@@ -161,7 +161,7 @@ const Session::OpenFile *Session::openFile(const TableDef &def, const QString &p
         return nullptr;
     OpenFile file{schema, sqlite3_db_readonly(mLocal->database().getHandle(), schema.c_str()) == 1, mLocal.get()};
     if (file.readOnly)
-        notify(StoreNotice::Kind::OpenedReadOnly, def, {ErrorCode::AccessDenied, 0, {}, {}});
+        notify(StoreNotice::Kind::OpenedReadOnly, def, {.code = ErrorCode::AccessDenied});
     return &mFiles.emplace(path, file).first->second;
 }
 
@@ -216,9 +216,9 @@ bool Session::checkKeys(const TableDef &def, const QString &path, const std::str
     const auto damage = findDamage(mLocal->database().getHandle(), schema);
     if (!damage)
         return true;
-    notify(StoreNotice::Kind::KeysDamaged, def, {ErrorCode::KeysDamaged, 0, *damage, {}});
+    notify(StoreNotice::Kind::KeysDamaged, def, {.code = ErrorCode::KeysDamaged, .driverText = *damage});
     if (const auto failure = rebuildFileKeys(path)) {
-        error = {ErrorCode::KeysDamaged, 0, *failure, {}};
+        error = {.code = ErrorCode::KeysDamaged, .driverText = *failure};
         notify(StoreNotice::Kind::KeysNotRebuilt, def, error);
         return false;
     }
@@ -242,7 +242,7 @@ bool Session::ensureTable(const TableDef &def, const OpenFile &file, StoreError 
             present = count->integer(0);
         }
         if (present == 0 && file.readOnly) {
-            error = {ErrorCode::AccessDenied, 0, QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения"), {}};
+            error = {.code = ErrorCode::AccessDenied, .driverText = QStringLiteral("Таблицы нет в файле, а файл открыт только для чтения")};
             return false;
         }
         if (present != sql.schemaObjects() && !file.readOnly) {
@@ -282,7 +282,7 @@ bool Session::addMissingColumns(const TableSql &sql, const OpenFile &file, Store
     if (missing.empty())
         return true;
     if (file.readOnly) {
-        error = {ErrorCode::AccessDenied, 0, QStringLiteral("Файл сделан прежней версией программы, а открыт только для чтения"), {}};
+        error = {.code = ErrorCode::AccessDenied, .driverText = QStringLiteral("Файл сделан прежней версией программы, а открыт только для чтения")};
         return false;
     }
     changeSchema(connection, [&] {
@@ -346,7 +346,7 @@ bool Session::transaction(const std::function<bool()> &work, std::chrono::millis
     mError = {};
     const std::vector<Connection *> open = connections();
     if (open.empty()) {
-        mError = {ErrorCode::FileNotOpen, 0, QStringLiteral("Ни одна таблица не открыта"), {}};
+        mError = {.code = ErrorCode::FileNotOpen, .driverText = QStringLiteral("Ни одна таблица не открыта")};
         return false;
     }
     const bool nested = inTransaction();
@@ -402,7 +402,7 @@ bool Session::transaction(const std::function<bool()> &work, std::chrono::millis
     if (!committed) {
         undo();
         if (!mError)
-            mError = {ErrorCode::DriverError, 0, QStringLiteral("Транзакция отменена: одна из записей не удалась"), {}};
+            mError = {.code = ErrorCode::DriverError, .driverText = QStringLiteral("Транзакция отменена: одна из записей не удалась")};
     }
     if (nested)
         --mSavepoints;

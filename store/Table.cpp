@@ -59,7 +59,7 @@ bool Table::isReadOnly() const
 
 bool Table::fail(ErrorCode code, QString explanation)
 {
-    mError = {code, 0, std::move(explanation), {}};
+    mError = {.code = code, .driverText = std::move(explanation)};
     return false;
 }
 
@@ -265,7 +265,7 @@ bool Table::insertRow()
         mSession.noteWriteFailed();
         if (e.kind == DriverFailure::Kind::Constraint) {
             findBrokenUniqueKey(0);
-            mError = {ErrorCode::DuplicateKey, e.code, mError.keyDescription, mError.keyDescription};
+            mError = {.code = ErrorCode::DuplicateKey, .driverCode = e.code, .driverText = mError.keyDescription, .keyDescription = mError.keyDescription};
             return false;
         }
         mError = storeErrorOf(e);
@@ -321,7 +321,7 @@ bool Table::put()
             // Another workstation may have changed the record since we read it: its change is kept.
             const auto current = readById(mLastId);
             if (!current || !mLastRead || !(*current == *mLastRead)) {
-                failure = {ErrorCode::RecordChanged, 0, {}, {}};
+                failure = {.code = ErrorCode::RecordChanged};
                 return false;
             }
             StatementUse statement = connection().statement(mSql->update());
@@ -332,7 +332,7 @@ bool Table::put()
         } catch (const DriverFailure &e) {
             if (e.kind == DriverFailure::Kind::Constraint) {
                 findBrokenUniqueKey(mLastId);
-                failure = {ErrorCode::DuplicateKey, 0, mError.driverText, mError.keyDescription};
+                failure = {.code = ErrorCode::DuplicateKey, .driverText = mError.driverText, .keyDescription = mError.keyDescription};
             } else {
                 failure = storeErrorOf(e);
             }

@@ -197,7 +197,7 @@ std::optional<BikImportData> readBikDistribution(const QString &path, BikCountry
     ScriptedMessageBox unseen;
     RecordMessages messages(unseen);
     messages.setHaltHandler([] {});
-    Session session({scratch.path(), scratch.filePath(QStringLiteral("ListFormat.kvb"))}, messages.storeHandlers());
+    Session session({.dataFolder = scratch.path(), .listFormatFile = scratch.filePath(QStringLiteral("ListFormat.kvb"))}, messages.storeHandlers());
     Table records(session, tableDef("ExpTPS"), QFileInfo(path).absoluteFilePath());
     const auto total = records.open() ? records.records() : std::nullopt;
     if (!total) {

@@ -80,7 +80,7 @@ std::vector<ListColumn> clientColumns(const std::shared_ptr<const std::map<std::
 
 ClientListWindow::ClientListWindow(WindowContext context, CounterpartyMode mode, QWidget *parent,
                                    CounterpartyListReports reports)
-    : ClientListWindow(context, mode, parent, std::make_shared<State>(State{reports.checkAtTaxService}))
+    : ClientListWindow(context, mode, parent, std::make_shared<State>(State{.checkAtTaxService = reports.checkAtTaxService}))
 {
     addReportButtons(reports);
     updateRowButtons();

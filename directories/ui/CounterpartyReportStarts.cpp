@@ -34,7 +34,7 @@ CounterpartyReportStarts::CounterpartyReportStarts(const ProcedureStart &start, 
 
 std::optional<ReportStart> CounterpartyReportStarts::ask(const QString &reportName) const
 {
-    return askReport({reportName, false, {}}, currentDateDialogContext(mStart.paths, mStart.box), mStart.frame);
+    return askReport({.reportName = reportName}, currentDateDialogContext(mStart.paths, mStart.box), mStart.frame);
 }
 
 QWidget *CounterpartyReportStarts::show(const ReportStart &chosen, Report report) const

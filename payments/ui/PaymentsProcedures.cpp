@@ -106,7 +106,7 @@ void registerPaymentsProcedures(Procedures &procedures, const PaymentsHooks &hoo
     const QString &temporary = hooks.temporaryFolder;
     for (const auto &[name, kind] : {std::pair{QStringLiteral("Report_PlatAll"), RegisterKind::ByDate},
                                      std::pair{QStringLiteral("Report_PlatAllV"), RegisterKind::ByStatement}})
-        procedures.add(name, [kind, temporary](const ProcedureStart &start) { return openRegister(start, {kind}, temporary); });
+        procedures.add(name, [kind, temporary](const ProcedureStart &start) { return openRegister(start, {.kind = kind}, temporary); });
     procedures.add(QStringLiteral("Report_RClient"), [temporary](const ProcedureStart &start) -> QWidget * {
         const auto request = counterpartyRegisterStart(start.argument);
         return request ? openRegister(start, *request, temporary) : nullptr;

@@ -54,13 +54,13 @@ std::optional<RegisterStart> counterpartyRegisterStart(const QString &argument)
 QWidget *openRegister(const ProcedureStart &start, const RegisterStart &request, const QString &temporaryFolder)
 {
     auto store = std::make_unique<ProcedureSession>(start);
-    const ReportStartRequest asked{registerName(request.kind), true, request.period};
+    const ReportStartRequest asked{.reportName = registerName(request.kind), .hasPeriod = true, .period = request.period};
     const auto chosen = askReport(asked, currentDateDialogContext(store->session()).tellingThrough(start.box), start.frame);
     if (!chosen)
         return nullptr;
     const VariantChoices variant = variantChoices(store->session());
     RegisterWindow::Setup setup;
-    setup.request = {request.kind, chosen->choice.period, request.counterparty};
+    setup.request = {.kind = request.kind, .period = chosen->choice.period, .counterparty = request.counterparty};
     if (request.kind != RegisterKind::ByCounterparty) {
         setup.enterprises = ownEnterprises(store->session());
         setup.projects = NamedEntries(store->session(), VID::NUMBER, VID::NAME).entries();

@@ -168,7 +168,7 @@ void TurnoverDiagramWindow::query()
 QWidget *openTurnoverDiagram(const ProcedureStart &start, const QString &temporaryFolder)
 {
     return new TurnoverDiagramWindow(start, workingDate(), [start, temporaryFolder](const Report &report) {
-        startReport(start, temporaryFolder, {report.title}, [&report](const ReportStart &) { return report; });
+        startReport(start, temporaryFolder, {.reportName = report.title}, [&report](const ReportStart &) { return report; });
     });
 }
 

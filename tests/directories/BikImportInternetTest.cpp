@@ -180,9 +180,10 @@ TEST_F(BikImportInternetTest, TellsAFailedConnectionFromAServerWithoutTheDirecto
 
         const QString text = store.box.shown().back().text;
         EXPECT_TRUE(text.startsWith(c.shownStart)) << text.toStdString();
-        if (c.shownStart == unreachable)
+        if (c.shownStart == unreachable) {
             EXPECT_TRUE(text.endsWith(u")|| Проверьте подключение к сети Internet (и настройки прокси-сервера) и "
                                       u"повторите загрузку."_s)) << text.toStdString();
+        }
     }
 }
 

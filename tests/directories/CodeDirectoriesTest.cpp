@@ -1,5 +1,6 @@
 #include "cli/DirectoriesCommands.h"
 #include "directories/BikDirectory.h"
+#include "directories/InnCheck.h"
 #include "directories/KbkDirectory.h"
 #include "tests/directories/ImportFixture.h"
 #include "tests/support/TestData.h"
@@ -40,7 +41,7 @@ TEST_F(CodeDirectoriesTest, TheBankOfRussiaSampleIsImportedThroughTheCommandLine
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
 
-    const int exit = runDirectoriesCommand({u"import-bik"_s, kEd807Sample}, *store.session, out, err);
+    const int exit = runDirectoriesCommand({u"import-bik"_s, kEd807Sample}, *store.session, InnRelay{}, out, err);
 
     out.flush();
     err.flush();

@@ -1,4 +1,5 @@
 #include "cli/DirectoriesCommands.h"
+#include "directories/InnCheck.h"
 #include "tests/directories/ImportFixture.h"
 
 #include <QTextStream>
@@ -13,7 +14,7 @@ protected:
     int run(const QStringList &args)
     {
         QTextStream out(&mOut), err(&mErr);
-        const int exit = runDirectoriesCommand(args, *store.session, out, err);
+        const int exit = runDirectoriesCommand(args, *store.session, InnRelay{}, out, err);
         out.flush();
         err.flush();
         return exit;

@@ -193,8 +193,9 @@ TEST_P(ExportWindowTest, WritesThePackageOrSaysWhyNot)
     ASSERT_TRUE(test::waitFor([&] { return !ask.isVisible(); }));
 
     EXPECT_EQ(QFileInfo(package).isFile(), c.written);
-    if (c.written)
+    if (c.written) {
         EXPECT_GT(QFileInfo(package).size(), 999); // big enough for its size to show a group
+    }
     const QString told = c.written ? notice(u" Данные программы сохранены в файл:| "_s + QDir::toNativeSeparators(package) +
                                             u"| Размер файла в байтах: "_s + groupedByThousands(QFileInfo(package).size()))
                                    : notice(c.message + package);

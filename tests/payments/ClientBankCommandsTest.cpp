@@ -65,7 +65,7 @@ TEST_F(ClientBankCommandsTest, WritesTheOrdersThatPassAndTellsTheProblems)
 TEST_F(ClientBankCommandsTest, FormatVersionOptionWinsOverTheSettings)
 {
     add(1, fixture.enterprise, fixture.supplier);
-    for (const QString version : {u"1.02"_s, u"1.03"_s}) {
+    for (const QString &version : {u"1.02"_s, u"1.03"_s}) {
         SCOPED_TRACE(version.toStdString());
         const test::CommandRun result = run({u"--out"_s, path(), u"--format-version"_s, version});
         ASSERT_EQ(result.exitCode, kExitOk) << result.err.toStdString();

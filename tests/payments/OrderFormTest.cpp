@@ -107,9 +107,11 @@ TEST(OrderForm, EveryValueIsPrintedInsideItsCell)
     ASSERT_EQ(kLongPurpose.size(), 210);
     ASSERT_EQ(kLongPayee.size(), 160);
     const OrderFormValues values = fullOrder();
-    for (const ValueCell &cell : kValueCells)
-        if (cell.field != PayeeSecondBik)
+    for (const ValueCell &cell : kValueCells) {
+        if (cell.field != PayeeSecondBik) {
             ASSERT_FALSE(values[cell.field].isEmpty()) << "field " << int(cell.field) << " is filled";
+        }
+    }
     std::vector<OrderFormField> leftOut;
     const Report report = orderReport(values, &leftOut);
     EXPECT_TRUE(leftOut.empty()) << "field " << int(leftOut.front()) << " did not fit";

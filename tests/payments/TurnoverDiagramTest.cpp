@@ -210,9 +210,11 @@ TEST_F(TurnoverPageTest, TheBarsStandAsHighAsTheirSumsAreOfTheAxis)
     EXPECT_NEAR(march[0].left, february[0].right + 1, 1);
     const double dayWidth = (february[1].left - february[0].left) / 14.0;
     EXPECT_NEAR(february[0].right - february[0].left + 1, dayWidth * 0.4, 2) << "two bars share 80 % of a day";
-    for (const test::PdfWord &word : test::pdfWords(mPdf))
-        if (word.text == u"15"_s && word.box.top() > zero)
+    for (const test::PdfWord &word : test::pdfWords(mPdf)) {
+        if (word.text == u"15"_s && word.box.top() > zero) {
             EXPECT_NEAR(word.box.center().x(), february[1].left + dayWidth * 0.4, 2) << "the day under its bars";
+        }
+    }
 }
 
 } // namespace

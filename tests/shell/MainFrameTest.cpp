@@ -44,7 +44,7 @@ protected:
 
     std::unique_ptr<MainFrame> makeFrame(int hour = 10)
     {
-        auto frame = std::make_unique<MainFrame>(MainFrame::Setup{{folder.path(), folder.file(QStringLiteral("ListFormat.kvb"))},
+        auto frame = std::make_unique<MainFrame>(MainFrame::Setup{{.dataFolder = folder.path(), .listFormatFile = folder.file(QStringLiteral("ListFormat.kvb"))},
                                                                  QStringLiteral("Kovrida"), preferences, box, procedures,
                                                                  [hour] { return hour; }});
         frame->show();

@@ -104,7 +104,7 @@ TEST(Startup, ADefaultPayerThatIsGoneLeavesThePlainCaption)
     ScriptedMessageBox box;
     RecordMessages messages(box);
     QSettings preferences(folder.file(QStringLiteral("prefs.ini")), QSettings::IniFormat);
-    const StartupContext context{{folder.path(), folder.file(QStringLiteral("ListFormat.kvb"))}, folder.path()};
+    const StartupContext context{{.dataFolder = folder.path(), .listFormatFile = folder.file(QStringLiteral("ListFormat.kvb"))}, folder.path()};
     ASSERT_EQ(openFrameData(context, messages, preferences, starterRecords), QStringLiteral("Kovrida -> (Свои реквизиты)"));
     {
         Session session(context.paths, messages.storeHandlers());

@@ -24,7 +24,7 @@ void printBanknotes(const ProcedureStart &start, const QString &temporaryFolder,
         start.box.show(noticeRequest(u" Неверные данные о банкнотах и монетах для отчета «Покупюрка» !"_s, MessageIcon::Error));
         return;
     }
-    startReport(start, temporaryFolder, {u"Покупюрка"_s}, [&counts](const ReportStart &chosen) {
+    startReport(start, temporaryFolder, {.reportName = u"Покупюрка"_s}, [&counts](const ReportStart &chosen) {
         return banknoteReport(*counts, chosen.choice.fontName, chosen.choice.fontColour);
     });
 }
@@ -32,7 +32,7 @@ void printBanknotes(const ProcedureStart &start, const QString &temporaryFolder,
 // The report "Лента калькулятора" of the tape, started as every report is.
 void printTape(const ProcedureStart &start, const QString &temporaryFolder, const QStringList &tape)
 {
-    startReport(start, temporaryFolder, {u"Лента калькулятора"_s}, [&tape](const ReportStart &chosen) {
+    startReport(start, temporaryFolder, {.reportName = u"Лента калькулятора"_s}, [&tape](const ReportStart &chosen) {
         return calculatorTapeReport(tape, chosen.choice.fontName, chosen.choice.fontColour);
     });
 }
