@@ -230,11 +230,11 @@ void Calculator::chooseOperation(Operation operation)
     if (mPending != Operation::None && !mEntered) {
         // Another sign pressed in place of the last one.
         mPending = operation;
-        if (!mTape.isEmpty())
-            mTape.last() = numberText(mAccumulator) + u' ' + operationSign(static_cast<int>(operation));
+        if (!mTape.empty())
+            mTape.back().sign = operationSign(static_cast<int>(operation));
         return;
     }
-    writeTape(numberText(mShown) + u' ' + operationSign(static_cast<int>(operation)));
+    writeTape(numberText(mShown), operationSign(static_cast<int>(operation)));
     if (mPending == Operation::None) {
         mAccumulator = mShown;
         show(mShown);
@@ -255,7 +255,7 @@ void Calculator::finish()
 {
     if (mPending == Operation::None)
         return;
-    writeTape(numberText(mShown) + u" ="_s);
+    writeTape(numberText(mShown), u"="_s);
     conclude(mShown);
 }
 
@@ -267,7 +267,7 @@ void Calculator::percent()
         return;
     }
     const Units share = mShown;
-    writeTape(numberText(share) + u" %"_s);
+    writeTape(numberText(share), u"%"_s);
     // "200 + 10 %" adds ten per cent of 200; "200 × 10 %" and "200 ÷ 10 %" take 10 as 0,1.
     const bool ofFirst = mPending == Operation::Add || mPending == Operation::Subtract;
     const auto right = ofFirst ? apply(mAccumulator, Operation::Multiply, dividedRounded(share, 100)) : dividedRounded(share, 100);
@@ -376,9 +376,9 @@ void Calculator::fail(Failure failure)
     writeTape(display());
 }
 
-void Calculator::writeTape(const QString &line)
+void Calculator::writeTape(const QString &number, const QString &sign)
 {
-    mTape << line;
+    mTape.push_back({number, sign});
 }
 
 } // namespace kovrida

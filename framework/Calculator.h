@@ -3,9 +3,9 @@
 #include "store/Decimal.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace kovrida {
 
@@ -26,6 +26,15 @@ enum class CalcKey {
 // The key a typed character stands for: digits, "," or ".", "+", "-", "*", "/", "=", "%"; nullopt
 // for any other.
 std::optional<CalcKey> calcKeyTyped(QChar character);
+
+// A line of the calculator's tape: a number with the sign of the operation pressed after it ("+",
+// "=", "%"), or a result (or what went wrong) without one.
+struct TapeLine {
+    QString number;
+    QString sign;
+
+    bool operator==(const TapeLine &) const = default;
+};
 
 // A desk calculator that works the way an adding machine does: each operation is done when the next
 // one is pressed, "=" ends the calculation. It counts exactly in decimals (ten places, rounded half
@@ -57,8 +66,8 @@ public:
     // The number on the display rounded to `places`; nullopt after a failure.
     std::optional<Decimal> value(int places) const;
 
-    // The lines of the tape, oldest first: "1 234,56 +", "100 =", "1 334,56".
-    const QStringList &tape() const { return mTape; }
+    // The lines of the tape, oldest first: {"1 234,56", "+"}, {"100", "="}, {"1 334,56", ""}.
+    const std::vector<TapeLine> &tape() const { return mTape; }
     void clearTape() { mTape.clear(); }
 
 private:
@@ -79,7 +88,7 @@ private:
     void show(Units value);
     std::optional<Units> apply(Units left, Operation operation, Units right);
     void fail(Failure failure);
-    void writeTape(const QString &line);
+    void writeTape(const QString &number, const QString &sign = {});
 
     Units mAccumulator = 0;
     Operation mPending = Operation::None;
@@ -90,7 +99,7 @@ private:
     Failure mFailure = Failure::None;
     Units mMemory = 0;
     bool mHasMemory = false;
-    QStringList mTape;
+    std::vector<TapeLine> mTape;
 };
 
 } // namespace kovrida

@@ -20,20 +20,16 @@ constexpr double kTextPointSize = 11.0;
 
 // A line of the tape: its number flush right at the column's edge, and the sign of the operation
 // ("+", "=", "%") beside it, in a column of its own.
-void tapeLine(ReportPage &page, const QString &line, double right, double baseline, const ReportFont &font, const QColor &colour)
+void tapeLine(ReportPage &page, const TapeLine &line, double right, double baseline, const ReportFont &font, const QColor &colour)
 {
-    const qsizetype space = line.lastIndexOf(u' ');
-    const QString sign = space < 0 ? QString() : line.mid(space + 1);
-    const bool hasSign = sign.size() == 1 && !sign.front().isDigit();
-    const QString number = hasSign ? line.left(space) : line;
-    page.text(QPointF(right - textWidthMm(number, font), baseline), number, font, colour);
-    if (hasSign)
-        page.text(QPointF(right + kSignGapMm, baseline), sign, font, colour);
+    page.text(QPointF(right - textWidthMm(line.number, font), baseline), line.number, font, colour);
+    if (!line.sign.isEmpty())
+        page.text(QPointF(right + kSignGapMm, baseline), line.sign, font, colour);
 }
 
 } // namespace
 
-Report calculatorTapeReport(const QStringList &tape, const QString &fontFamily, const QColor &colour)
+Report calculatorTapeReport(const std::vector<TapeLine> &tape, const QString &fontFamily, const QColor &colour)
 {
     const ReportFont text{fontFamily, kTextPointSize};
     ReportFont title = text;
@@ -46,7 +42,7 @@ Report calculatorTapeReport(const QStringList &tape, const QString &fontFamily, 
     const double columnRight = (size.width() + kColumnWidthMm) / 2;
     page->text(QPointF((size.width() - textWidthMm(kTitle, title)) / 2, kTitleBaselineMm), kTitle, title, colour);
     double baseline = kFirstLineMm;
-    for (const QString &line : tape) {
+    for (const TapeLine &line : tape) {
         if (baseline > size.height() - kBottomMarginMm) {
             page = &report.newPage();
             baseline = kTitleBaselineMm;

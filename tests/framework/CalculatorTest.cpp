@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace kovrida {
 namespace {
 
@@ -32,6 +34,15 @@ void run(Calculator &calculator, QStringView script)
         default: FAIL() << "no key for " << QString(character).toStdString();
         }
     }
+}
+
+// The tape a line a number, its sign after a blank.
+QStringList tapeText(const Calculator &calculator)
+{
+    QStringList lines;
+    for (const TapeLine &line : calculator.tape())
+        lines << QString(line.sign.isEmpty() ? line.number : line.number + u' ' + line.sign).replace(kGroup, u' ');
+    return lines;
 }
 
 QString shown(QStringView script)
@@ -90,12 +101,13 @@ TEST(Calculator, TheTapeKeepsEveryNumberAndResult)
 {
     Calculator calculator;
     run(calculator, u"1234,56+100=*2=");
-    QStringList tape = calculator.tape();
-    tape.replaceInStrings(QString(kGroup), u" "_s);
-    EXPECT_EQ(tape, (QStringList{u"1 234,56 +"_s, u"100 ="_s, u"1 334,56"_s, u"1 334,56 ×"_s, u"2 ="_s, u"2 669,12"_s}));
+    EXPECT_EQ(tapeText(calculator), (QStringList{u"1 234,56 +"_s, u"100 ="_s, u"1 334,56"_s, u"1 334,56 ×"_s, u"2 ="_s, u"2 669,12"_s}));
     calculator.clearTape();
-    EXPECT_TRUE(calculator.tape().isEmpty());
+    EXPECT_TRUE(calculator.tape().empty());
     EXPECT_EQ(calculator.value(2), money(266912)); // clearing the tape keeps the result
+
+    run(calculator, u"c2+3*-4=");
+    EXPECT_EQ(tapeText(calculator), (QStringList{u"2 +"_s, u"3 -"_s, u"4 ="_s, u"1"_s})); // the sign pressed last stands
 }
 
 TEST(Calculator, StartsFromAFieldAndGivesItsNumberBackRoundedToItsPlaces)

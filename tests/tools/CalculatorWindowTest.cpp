@@ -82,10 +82,10 @@ TEST(CalculatorWindow, CountsFromTheKeyboardAndPrintsItsTape)
 
 TEST(CalculatorTape, TheReportListsTheLinesFlushRightOnAsManyPagesAsTheyTake)
 {
-    QStringList tape;
+    std::vector<TapeLine> tape;
     for (int line = 1; line <= 80; ++line)
-        tape << u"%1 +"_s.arg(line);
-    tape << u"3 240"_s;
+        tape.push_back({QString::number(line), u"+"_s});
+    tape.push_back({u"3 240"_s, {}});
     const Report report = calculatorTapeReport(tape, u"Times New Roman"_s, Qt::black);
     EXPECT_EQ(report.title, u"Лента калькулятора"_s);
     ASSERT_EQ(report.pages.size(), 2u);

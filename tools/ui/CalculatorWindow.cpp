@@ -61,10 +61,9 @@ void CalculatorWindow::showTape()
 {
     // In the tape's fixed-width letters, a result stands in line with the numbers above it, whose
     // signs follow them after a space.
-    QStringList lines = mPad->calculator().tape();
-    for (QString &line : lines)
-        if (line.size() < 2 || line.at(line.size() - 2) != u' ')
-            line += kNoSign;
+    QStringList lines;
+    for (const TapeLine &line : mPad->calculator().tape())
+        lines << line.number + (line.sign.isEmpty() ? kNoSign : u' ' + line.sign);
     mTape->setPlainText(lines.join(u'\n'));
     mTape->verticalScrollBar()->setValue(mTape->verticalScrollBar()->maximum());
 }

@@ -3,12 +3,14 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QPlainTextEdit;
 
 namespace kovrida {
 
 class CalculatorPad;
+struct TapeLine;
 
 // CalcBig, "Калькулятор": the calculator with its memory, worked by mouse or keyboard, and its tape
 // beside it, each number and result a line, the newest at the bottom. "Печать ленты" hands the tape to
@@ -17,7 +19,7 @@ class CalculatorPad;
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    using PrintTape = std::function<void(const QStringList &tape)>;
+    using PrintTape = std::function<void(const std::vector<TapeLine> &tape)>;
 
     CalculatorWindow(bool largeKeys, PrintTape printTape, QWidget *parent = nullptr);
 

@@ -30,7 +30,7 @@ void printBanknotes(const ProcedureStart &start, const QString &temporaryFolder,
 }
 
 // The report "Лента калькулятора" of the tape, started as every report is.
-void printTape(const ProcedureStart &start, const QString &temporaryFolder, const QStringList &tape)
+void printTape(const ProcedureStart &start, const QString &temporaryFolder, const std::vector<TapeLine> &tape)
 {
     startReport(start, temporaryFolder, {.reportName = u"Лента калькулятора"_s}, [&tape](const ReportStart &chosen) {
         return calculatorTapeReport(tape, chosen.choice.fontName, chosen.choice.fontColour);
@@ -48,7 +48,7 @@ void registerToolsProcedures(Procedures &procedures, const QString &temporaryFol
     });
     procedures.add(u"CalcBig"_s, [temporaryFolder](const ProcedureStart &start) -> QWidget * {
         const bool largeKeys = currentDateDialogContext(start.paths, start.box).largeKeys;
-        return new CalculatorWindow(largeKeys, [start, temporaryFolder](const QStringList &tape) {
+        return new CalculatorWindow(largeKeys, [start, temporaryFolder](const std::vector<TapeLine> &tape) {
             printTape(start, temporaryFolder, tape);
         }, start.frame);
     });
