@@ -149,13 +149,15 @@ void DataSourceDialog::check()
     if (!serverComplete())
         return;
     const QString url = typed().url();
-    const QString password = mPassword->text().isEmpty() ? keptServerPassword(mKeyring, url) : mPassword->text();
+    const QString typedPassword = mPassword->text();
     mCheckResult->setText(u"Подключение..."_s);
     mCheck->setEnabled(false);
     delete mJob;
+    // The keyring, like the server, may keep us waiting: both are asked off the window's thread.
     mJob = new BackgroundJob(
         {}, mBox,
-        [this, url, password](Session &, MessageBox &, const ProgressReport &, const std::atomic<bool> &) {
+        [this, url, typedPassword](Session &, MessageBox &, const ProgressReport &, const std::atomic<bool> &) {
+            const QString password = typedPassword.isEmpty() ? keptServerPassword(mKeyring, url) : typedPassword;
             mCheckOutcome = checkServerConnection(url, password);
         },
         this);
