@@ -1,6 +1,10 @@
 #pragma once
 
+// moc (Qt 6.4) stops at the concepts <compare> brings in; it reads this header through the windows'
+// headers and needs nothing of the comparison, so it is the one place that keeps <compare> from moc.
+#ifndef Q_MOC_RUN
 #include <compare>
+#endif
 #include <cstdint>
 #include <optional>
 #include <string>

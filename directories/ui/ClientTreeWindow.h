@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef Q_MOC_RUN // moc cannot read the <compare> the store includes, and needs nothing from it
 #include "directories/CounterpartyTree.h"
-#endif
 #include "framework/ui/FormWindow.h"
 #include "framework/ui/WindowContext.h"
 

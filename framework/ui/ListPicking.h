@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> this includes, and needs nothing from it
 #include "store/Record.h"
-#endif
 
 #include <QObject>
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "framework/ui/WindowContext.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> it includes, and needs nothing from it
 #include "store/Record.h"
-#endif
 
 #include <QObject>
 

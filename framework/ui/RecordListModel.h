@@ -1,11 +1,9 @@
 #pragma once
 
 #include "framework/ListColumn.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "framework/DisplayPicture.h"
 #include "store/KeyOrder.h"
 #include "store/Record.h"
-#endif
 
 #include <QAbstractTableModel>
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "framework/ui/ListWindow.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "output/Period.h"
 #include "payments/office/OfficeSuite.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
-#endif
 
 #include <cstdint>
 #include <functional>

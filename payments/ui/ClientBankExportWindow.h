@@ -4,10 +4,8 @@
 #include "framework/ui/WindowContext.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "payments/exchange/ClientBankExport.h"
 #include "store/Record.h"
-#endif
 
 #include <QDialog>
 #include <QPointer>

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "framework/ui/WindowContext.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "payments/PaymentQr.h"
-#endif
 
 #include <QDialog>
 

@@ -2,12 +2,10 @@
 
 #include "framework/ui/RecordBinding.h"
 #include "framework/ui/WindowContext.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> these include, and needs nothing from them
 #include "payments/PaymentOrderEditor.h"
 #include "payments/ui/OrderSettings.h"
 #include "payments/ui/PlatLookups.h"
 #include "store/Field.h"
-#endif
 
 #include <QDialog>
 

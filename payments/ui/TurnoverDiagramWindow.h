@@ -2,9 +2,7 @@
 
 #include "framework/ui/Procedures.h"
 #include "output/report/ReportPage.h"
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> it includes, and needs nothing from it
 #include "payments/MonthTurnover.h"
-#endif
 #include "store/Dates.h"
 
 #include <QDialog>

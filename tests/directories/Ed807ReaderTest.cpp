@@ -1,6 +1,7 @@
 #include "directories/bik/Ed807Reader.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -16,12 +17,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Failures show texts as text.
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace kovrida {
 namespace {

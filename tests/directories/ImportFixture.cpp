@@ -8,19 +8,6 @@
 
 #include <stdexcept>
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList &texts, std::ostream *out)
-{
-    *out << "{\n";
-    for (const QString &text : texts)
-        *out << "  \"" << text.toStdString() << "\"\n";
-    *out << '}';
-}
-
 namespace kovrida::test {
 
 using namespace Qt::StringLiterals;

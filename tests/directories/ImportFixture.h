@@ -2,6 +2,7 @@
 
 #include "directories/bik/BikImport.h"
 #include "tests/directories/DistributionFile.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <QStringList>
 
 #include <initializer_list>
-#include <ostream>
-
-// Failures show texts as text.
-void PrintTo(const QString &text, std::ostream *out);
-void PrintTo(const QStringList &texts, std::ostream *out);
 
 namespace kovrida::test {
 

@@ -1,5 +1,5 @@
-// Linked into core test programs that draw or measure text (reports): a QGuiApplication, which
-// gives them the fonts.
+// Linked into core test programs: a QGuiApplication, as the command line has, which gives the tests
+// that draw or measure text (reports) their fonts.
 #include "tests/support/TestApplication.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef Q_MOC_RUN // moc 6.4 cannot read the <compare> it includes, and needs nothing from it
 #include "tools/BanknoteCount.h"
-#endif
 
 #include <QDialog>
 
