@@ -25,7 +25,10 @@ constexpr int kTextFormat = 0;
 constexpr int kBinaryFormat = 1;
 constexpr int kDoubleDigits = 17; // enough to read the same double back
 constexpr const char *kConnectTimeoutSeconds = "10";
-constexpr const char *kWriteSavepoint = "kovrida_write";
+// A write inside a transaction runs under a savepoint, so its failure leaves the transaction usable.
+constexpr const char *kSetWriteSavepoint = "SAVEPOINT kovrida_write";
+constexpr const char *kUndoWriteSavepoint = "ROLLBACK TO SAVEPOINT kovrida_write; RELEASE SAVEPOINT kovrida_write";
+constexpr const char *kReleaseWriteSavepoint = "RELEASE SAVEPOINT kovrida_write";
 
 // The SQLSTATEs the store acts on.
 constexpr std::string_view kUniqueViolation = "23505";
@@ -239,18 +242,18 @@ private:
         PGconn *connection = mConnection.handle();
         const bool guarded = mWrites && mConnection.inTransaction();
         if (guarded)
-            mConnection.execute(std::string("SAVEPOINT ") + kWriteSavepoint);
+            mConnection.execute(kSetWriteSavepoint);
         PGresult *raw = PQexecPrepared(connection, mName.c_str(), static_cast<int>(values.size()), values.data(), lengths.data(),
                                        mFormats.data(), kBinaryFormat);
         try {
             mResult = checked(connection, raw);
         } catch (const DriverFailure &) {
             if (guarded)
-                mConnection.execute(std::string("ROLLBACK TO SAVEPOINT ") + kWriteSavepoint + "; RELEASE SAVEPOINT " + kWriteSavepoint);
+                mConnection.execute(kUndoWriteSavepoint);
             throw;
         }
         if (guarded)
-            mConnection.execute(std::string("RELEASE SAVEPOINT ") + kWriteSavepoint);
+            mConnection.execute(kReleaseWriteSavepoint);
     }
 
     ServerConnection &mConnection;
